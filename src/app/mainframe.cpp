@@ -1,0 +1,6 @@
+#include "app/mainframe.h"
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Vivadex"));
+    resize(910, 720);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "serialiseur.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+using CJson = nlohmann::ordered_json;
+
+// A JSON document that does not describe a record; the message names the key.
+class CErreurJson : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Turns a record into a JSON object keyed by its field names.
+class CEcrivainJson final : public CSerialiseur {
+public:
+    static CJson versJson(CEnregistrement& r);
+
+    bool charge() const override { return false; }
+    bool champsPresents(int, int) const override { return true; }
+    void entier(const char* nom, std::int32_t& valeur) override;
+    void texte(const char* nom, std::string& valeur) override;
+    void textes(const char* nom, std::vector<std::string>& valeurs) override;
+    void tableau(std::span<const CChampTableau> champs) override;
+    void enregistrement(const char* nom, CEnregistrement& r) override;
+    void emplacement(const char* nom, CEmplacement& e) override;
+    void objets(const char* nom, CListe& liste) override;
+    void suite(const char* nom, CListe& liste) override;
+
+private:
+    CJson imbrique(CEnregistrement& r);
+
+    CJson* objet_ = nullptr;
+};
+
+// Fills a record from a JSON object: a missing key keeps the field's
+// default, a key of the wrong type or unknown to the record is an error.
+class CLecteurJson final : public CSerialiseur {
+public:
+    static void depuisJson(const CJson& json, CEnregistrement& r);
+
+    bool charge() const override { return true; }
+    bool champsPresents(int, int) const override { return true; }
+    void entier(const char* nom, std::int32_t& valeur) override;
+    void texte(const char* nom, std::string& valeur) override;
+    void textes(const char* nom, std::vector<std::string>& valeurs) override;
+    void tableau(std::span<const CChampTableau> champs) override;
+    void enregistrement(const char* nom, CEnregistrement& r) override;
+    void emplacement(const char* nom, CEmplacement& e) override;
+    void objets(const char* nom, CListe& liste) override;
+    void suite(const char* nom, CListe& liste) override;
+
+private:
+    // The value of `nom` in the current object, or null when the key is absent.
+    const CJson* trouver(const char* nom);
+    // Reads `r` from `json`, an object found at `chemin`.
+    void lire(const CJson& json, const std::string& chemin, CEnregistrement& r);
+    void lireListe(const char* nom, CListe& liste);
+    [[noreturn]] void refuser(const char* nom, const char* attendu) const;
+
+    const CJson* objet_ = nullptr;
+    std::string chemin_;
+    std::unordered_set<std::string> vues_;
+};

@@ -1,0 +1,139 @@
+#include "cp1252.h"
+
+#include <array>
+
+namespace {
+
+// Code points of bytes 0x80 to 0x9F; the rest of the page is Latin-1.
+constexpr std::array<char16_t, 32> kPlage80{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t kRemplacement = 0xFFFD;
+
+} // namespace
+
+bool estAscii(std::string_view texte) {
+    for (unsigned char c : texte) {
+        if (c >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ajouterUtf8(char32_t point, std::string& sortie) {
+    if (point < 0x80) {
+        sortie.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+        sortie.push_back(static_cast<char>(0xC0 | (point >> 6)));
+        sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else if (point < 0x10000) {
+        sortie.push_back(static_cast<char>(0xE0 | (point >> 12)));
+        sortie.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+        sortie.push_back(static_cast<char>(0xF0 | (point >> 18)));
+        sortie.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+        sortie.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        sortie.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    }
+}
+
+char32_t lireUtf8(std::string_view texte, std::size_t& pos) {
+    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[i]); };
+    const unsigned char tete = octet(pos);
+    if (tete < 0x80) {
+        ++pos;
+        return tete;
+    }
+    std::size_t suite = 0;
+    char32_t point = 0;
+    char32_t minimum = 0;
+    if ((tete & 0xE0) == 0xC0) {
+        suite = 1;
+        point = tete & 0x1F;
+        minimum = 0x80;
+    } else if ((tete & 0xF0) == 0xE0) {
+        suite = 2;
+        point = tete & 0x0F;
+        minimum = 0x800;
+    } else if ((tete & 0xF8) == 0xF0) {
+        suite = 3;
+        point = tete & 0x07;
+        minimum = 0x10000;
+    } else {
+        ++pos;
+        return kRemplacement;
+    }
+    if (pos + suite >= texte.size()) {
+        ++pos;
+        return kRemplacement;
+    }
+    for (std::size_t i = 1; i <= suite; ++i) {
+        const unsigned char c = octet(pos + i);
+        if ((c & 0xC0) != 0x80) {
+            ++pos;
+            return kRemplacement;
+        }
+        point = (point << 6) | (c & 0x3F);
+    }
+    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        ++pos;
+        return kRemplacement;
+    }
+    pos += suite + 1;
+    return point;
+}
+
+char cp1252DepuisUnicode(char32_t point) {
+    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) {
+        return static_cast<char>(point);
+    }
+    for (std::size_t i = 0; i < kPlage80.size(); ++i) {
+        if (kPlage80[i] == point) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+void cp1252VersUtf8(std::string_view octets, std::string& sortie) {
+    if (estAscii(octets)) {
+        sortie.append(octets);
+        return;
+    }
+    for (unsigned char c : octets) {
+        if (c < 0x80) {
+            sortie.push_back(static_cast<char>(c));
+        } else if (c < 0xA0) {
+            ajouterUtf8(kPlage80[c - 0x80], sortie);
+        } else {
+            ajouterUtf8(c, sortie);
+        }
+    }
+}
+
+std::string cp1252VersUtf8(std::string_view octets) {
+    std::string sortie;
+    cp1252VersUtf8(octets, sortie);
+    return sortie;
+}
+
+void utf8VersCp1252(std::string_view texte, std::string& sortie) {
+    if (estAscii(texte)) {
+        sortie.append(texte);
+        return;
+    }
+    std::size_t pos = 0;
+    while (pos < texte.size()) {
+        sortie.push_back(cp1252DepuisUnicode(lireUtf8(texte, pos)));
+    }
+}
+
+std::string utf8VersCp1252(std::string_view texte) {
+    std::string sortie;
+    utf8VersCp1252(texte, sortie);
+    return sortie;
+}

@@ -1,0 +1,12 @@
+#include "fentreegardemanger.h"
+
+#include "serialiseur.h"
+
+const CClasse CFEntreeGardeManger::kClasse = classeDe<CFEntreeGardeManger>("CFEntreeGardeManger");
+
+void CFEntreeGardeManger::serialiser(CSerialiseur& s) {
+    s.texte("type", type);
+    s.texte("quantite", quantite);
+    s.texte("prix", prix);
+    s.texte("niveauAlarme", niveauAlarme);
+}

@@ -1,0 +1,3 @@
+#include "fgenealogie.h"
+
+const CClasse CFGenealogie::kClasse = classeDe<CFGenealogie>("CFGenealogie");

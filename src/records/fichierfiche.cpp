@@ -1,0 +1,44 @@
+#include "fichierfiche.h"
+
+#include "erreurarchive.h"
+#include "fichier.h"
+#include "lecteurarchive.h"
+
+CFicheLue lireFiche(std::span<const std::uint8_t> octets) {
+    CLecteurArchive lecteur(octets);
+    CFicheLue lue;
+    lue.fiche.serialiser(lecteur);
+    lue.versionLue = lecteur.versionFiche();
+    return lue;
+}
+
+void daterCreation(CFicheVivadex& fiche, const CMoment& maintenant) {
+    if (fiche.jourCreation == 1 && fiche.moisCreation == 1 && fiche.anneeCreation == 1) {
+        fiche.jourCreation = maintenant.jour;
+        fiche.moisCreation = maintenant.mois;
+        fiche.anneeCreation = maintenant.annee;
+    }
+}
+
+COctets ecrireFiche(CFicheVivadex& fiche) {
+    CEcrivainArchive ecrivain;
+    fiche.serialiser(ecrivain);
+    return ecrivain.prendreOctets();
+}
+
+CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maintenant) {
+    CFicheLue lue = lireFiche(lireFichier(chemin));
+    daterCreation(lue.fiche, maintenant);
+    return lue;
+}
+
+void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche) {
+    COctets octets;
+    try {
+        octets = ecrireFiche(fiche);
+    } catch (const CErreurArchive& e) {
+        throw CErreurFichier("Impossible d'enregistrer le fichier « " + chemin.string() + " » : " +
+                             e.what() + ".");
+    }
+    ecrireFichierAtomique(chemin, octets);
+}

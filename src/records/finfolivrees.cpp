@@ -1,0 +1,17 @@
+#include "finfolivrees.h"
+
+#include "serialiseur.h"
+
+#include <array>
+
+const CClasse CFInfoLivreES::kClasse = classeDe<CFInfoLivreES>("CFInfoLivreES");
+
+void CFInfoLivreES::serialiser(CSerialiseur& s) {
+    const std::array<CChampTableau, 4> champs{{
+        {"date", &date},
+        {"natureMouvement", &natureMouvement},
+        {"nombre", &nombre},
+        {"espece", &espece},
+    }};
+    s.tableau(champs);
+}

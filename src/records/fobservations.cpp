@@ -1,0 +1,12 @@
+#include "fobservations.h"
+
+#include "serialiseur.h"
+
+const CClasse CFObservations::kClasse = classeDe<CFObservations>("CFObservations");
+
+void CFObservations::serialiser(CSerialiseur& s) {
+    s.texte("date", date);
+    s.texte("heure", heure);
+    s.texte("titre", titre);
+    s.texte("note", note);
+}
