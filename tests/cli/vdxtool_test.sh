@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# vdxtool from the outside: build, dump, resave and check, and refusals
+# that end with a message and a status instead of a crash.
+set -u
+VDXTOOL=$1
+DONNEES=$2
+TRAVAIL=$(mktemp -d)
+trap 'rm -rf "$TRAVAIL"' EXIT
+echecs=0
+
+echoue() {
+    echo "ÉCHEC : $*" >&2
+    echecs=$((echecs + 1))
+}
+
+attendre_statut() { # attendu, description, commande...
+    local attendu=$1 description=$2
+    shift 2
+    "$@" >"$TRAVAIL/sortie" 2>"$TRAVAIL/erreur"
+    local statut=$?
+    [ "$statut" -eq "$attendu" ] || echoue "$description : statut $statut au lieu de $attendu"
+}
+
+# build, then dump: every value comes back, accents included.
+attendre_statut 0 "build" "$VDXTOOL" build "$DONNEES/kaa.json" "$TRAVAIL/kaa.vdx"
+attendre_statut 0 "dump" "$VDXTOOL" dump "$TRAVAIL/kaa.vdx"
+cp "$TRAVAIL/sortie" "$TRAVAIL/kaa.dump.json"
+for attendu in '"version": 33' '"motDePasse": "sésame"' '"anneeCreation": 2005' \
+    '"sexe": "Mâle"' '"petitNom": "Père"' '"rapportCaP": "1,5"' '"surMue": 1' \
+    '"typeVariation": 0' '"effetVenin": "Aucun"' '"€uro.png"' '"modeAffichage": 261' \
+    '"mere": null'; do
+    grep -qF "$attendu" "$TRAVAIL/kaa.dump.json" || echoue "dump ne contient pas $attendu"
+done
+
+# dump then build gives the same bytes; resave keeps them too.
+attendre_statut 0 "build du dump" "$VDXTOOL" build "$TRAVAIL/kaa.dump.json" "$TRAVAIL/kaa2.vdx"
+cmp -s "$TRAVAIL/kaa.vdx" "$TRAVAIL/kaa2.vdx" || echoue "build du dump diffère"
+attendre_statut 0 "resave" "$VDXTOOL" resave "$TRAVAIL/kaa.vdx" "$TRAVAIL/kaa3.vdx"
+cmp -s "$TRAVAIL/kaa.vdx" "$TRAVAIL/kaa3.vdx" || echoue "resave diffère"
+attendre_statut 0 "check" "$VDXTOOL" check "$TRAVAIL/kaa.vdx"
+
+# An empty fiche from "{}" dumps with today's creation date but resaves as stored.
+echo '{}' >"$TRAVAIL/vide.json"
+attendre_statut 0 "build vide" "$VDXTOOL" build "$TRAVAIL/vide.json" "$TRAVAIL/vide.vdx"
+attendre_statut 0 "dump vide" "$VDXTOOL" dump "$TRAVAIL/vide.vdx"
+grep -qF "\"anneeCreation\": $(date +%Y)" "$TRAVAIL/sortie" || echoue "dump vide sans la date du jour"
+attendre_statut 0 "resave vide" "$VDXTOOL" resave "$TRAVAIL/vide.vdx" "$TRAVAIL/vide2.vdx"
+cmp -s "$TRAVAIL/vide.vdx" "$TRAVAIL/vide2.vdx" || echoue "resave vide diffère"
+
+# Damaged fiches: refused with the message, status 1, nothing written.
+head -c 100 "$TRAVAIL/kaa.vdx" >"$TRAVAIL/tronquee.vdx"
+attendre_statut 1 "check tronquée" "$VDXTOOL" check "$TRAVAIL/tronquee.vdx"
+grep -qF "Format de fichier inattendu." "$TRAVAIL/erreur" || echoue "check sans message"
+attendre_statut 1 "resave tronquée" "$VDXTOOL" resave "$TRAVAIL/tronquee.vdx" "$TRAVAIL/rien.vdx"
+[ ! -e "$TRAVAIL/rien.vdx" ] || echoue "resave d'une fiche abîmée a écrit un fichier"
+attendre_statut 1 "dump absent" "$VDXTOOL" dump "$TRAVAIL/absente.vdx"
+grep -qF "n'existe pas" "$TRAVAIL/erreur" || echoue "dump d'un absent sans raison"
+
+# Bad JSON: refused with the key named, nothing written.
+for mauvais in '{"repas": [{"date": 3}]}' '{"general": {"genre": "x", "inconnu": 1}}' \
+    '{"tailleRegle": 99999999999}' '[1]' '{"photos": "a"' '{"general": {"pere": 1}}'; do
+    echo "$mauvais" >"$TRAVAIL/mauvais.json"
+    attendre_statut 1 "build $mauvais" "$VDXTOOL" build "$TRAVAIL/mauvais.json" "$TRAVAIL/rien.vdx"
+    grep -q "JSON invalide" "$TRAVAIL/erreur" || echoue "build $mauvais sans message"
+    [ ! -e "$TRAVAIL/rien.vdx" ] || echoue "build $mauvais a écrit un fichier"
+done
+
+attendre_statut 2 "sans commande" "$VDXTOOL"
+attendre_statut 2 "commande inconnue" "$VDXTOOL" lire x
+
+[ "$echecs" -eq 0 ] || exit 1
+echo "vdxtool : tout est bon"
