@@ -58,7 +58,7 @@ fuzz: test-fuzz
 	cmake --build $(FUZZ_BUILD) --target graines
 	mkdir -p fuzz/corpus-run
 	./$(FUZZ_BUILD)/fuzz/fuzz_fiche fuzz/corpus-run $(FUZZ_BUILD)/fuzz/graines fuzz/corpus \
-		-max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=512 -malloc_limit_mb=256 -jobs=1
+		-max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=512 -malloc_limit_mb=256 -print_final_stats=1
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done

@@ -21,9 +21,13 @@ CJson CEcrivainJson::imbrique(CEnregistrement& r) {
     return objet;
 }
 
-void CEcrivainJson::entier(const char* nom, std::int32_t& valeur) { (*objet_)[nom] = valeur; }
+void CEcrivainJson::entier(const char* nom, std::int32_t& valeur) {
+    (*objet_)[nom] = valeur;
+}
 
-void CEcrivainJson::texte(const char* nom, std::string& valeur) { (*objet_)[nom] = valeur; }
+void CEcrivainJson::texte(const char* nom, std::string& valeur) {
+    (*objet_)[nom] = valeur;
+}
 
 void CEcrivainJson::textes(const char* nom, std::vector<std::string>& valeurs) {
     (*objet_)[nom] = valeurs;
@@ -54,7 +58,9 @@ void CEcrivainJson::objets(const char* nom, CListe& liste) {
     (*objet_)[nom] = std::move(tableau);
 }
 
-void CEcrivainJson::suite(const char* nom, CListe& liste) { objets(nom, liste); }
+void CEcrivainJson::suite(const char* nom, CListe& liste) {
+    objets(nom, liste);
+}
 
 void CLecteurJson::depuisJson(const CJson& json, CEnregistrement& r) {
     if (!json.is_object()) {
@@ -104,9 +110,9 @@ void CLecteurJson::entier(const char* nom, std::int32_t& valeur) {
     }
     constexpr auto minimum = std::numeric_limits<std::int32_t>::min();
     constexpr auto maximum = std::numeric_limits<std::int32_t>::max();
-    if (json->is_number_unsigned() ? json->get<std::uint64_t>() > std::uint64_t{maximum}
-                                   : json->get<std::int64_t>() < minimum ||
-                                         json->get<std::int64_t>() > maximum) {
+    if (json->is_number_unsigned()
+            ? json->get<std::uint64_t>() > std::uint64_t{maximum}
+            : json->get<std::int64_t>() < minimum || json->get<std::int64_t>() > maximum) {
         refuser(nom, "un nombre entier sur 32 bits");
     }
     valeur = json->get<std::int32_t>();
@@ -173,6 +179,10 @@ void CLecteurJson::lireListe(const char* nom, CListe& liste) {
     }
 }
 
-void CLecteurJson::objets(const char* nom, CListe& liste) { lireListe(nom, liste); }
+void CLecteurJson::objets(const char* nom, CListe& liste) {
+    lireListe(nom, liste);
+}
 
-void CLecteurJson::suite(const char* nom, CListe& liste) { lireListe(nom, liste); }
+void CLecteurJson::suite(const char* nom, CListe& liste) {
+    lireListe(nom, liste);
+}

@@ -1,6 +1,7 @@
 #include "cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -15,8 +16,17 @@ constexpr char32_t kRemplacement = 0xFFFD;
 } // namespace
 
 bool estAscii(std::string_view texte) {
-    for (unsigned char c : texte) {
-        if (c >= 0x80) {
+    // Eight bytes at a time: most texts of a fiche are plain ASCII.
+    std::size_t i = 0;
+    for (; i + 8 <= texte.size(); i += 8) {
+        std::uint64_t bloc;
+        std::memcpy(&bloc, texte.data() + i, 8);
+        if ((bloc & 0x8080808080808080ull) != 0) {
+            return false;
+        }
+    }
+    for (; i < texte.size(); ++i) {
+        if (static_cast<unsigned char>(texte[i]) >= 0x80) {
             return false;
         }
     }

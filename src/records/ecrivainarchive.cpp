@@ -44,7 +44,8 @@ void CEcrivainArchive::ecrireOctetsTexte(std::string_view octets) {
         ecrireMot(0xFFFF);
         ecrireEntier(static_cast<std::int32_t>(n));
     }
-    octets_.insert(octets_.end(), octets.begin(), octets.end());
+    const auto* debut = reinterpret_cast<const std::uint8_t*>(octets.data());
+    octets_.insert(octets_.end(), debut, debut + octets.size());
 }
 
 void CEcrivainArchive::ecrireTexte(std::string_view texte) {
@@ -85,9 +86,13 @@ void CEcrivainArchive::ecrireObjet(CEnregistrement& r) {
     r.serialiser(*this);
 }
 
-void CEcrivainArchive::entier(const char*, std::int32_t& valeur) { ecrireEntier(valeur); }
+void CEcrivainArchive::entier(const char*, std::int32_t& valeur) {
+    ecrireEntier(valeur);
+}
 
-void CEcrivainArchive::texte(const char*, std::string& valeur) { ecrireTexte(valeur); }
+void CEcrivainArchive::texte(const char*, std::string& valeur) {
+    ecrireTexte(valeur);
+}
 
 void CEcrivainArchive::textes(const char*, std::vector<std::string>& valeurs) {
     ecrireCompte(valeurs.size());

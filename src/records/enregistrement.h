@@ -1,18 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 class CEnregistrement;
 class CSerialiseur;
 
-// What an archive knows of a record class: the name written in files, its
-// schema and the factory that builds a default record when a file names it.
+// What an archive knows of a record class: the name written in files and its
+// schema. Records are built where they belong, by the list of their class.
 struct CClasse {
     std::string_view nom;
     std::uint16_t schema;
-    std::unique_ptr<CEnregistrement> (*creer)();
 };
 
 // Base of every record. One body routine both writes and reads the fields,
@@ -38,7 +36,3 @@ template <class T> class CEnregistrementDe : public CEnregistrement {
 public:
     const CClasse& classe() const override { return T::kClasse; }
 };
-
-template <class T> constexpr CClasse classeDe(std::string_view nom) {
-    return {nom, 0, []() -> std::unique_ptr<CEnregistrement> { return std::make_unique<T>(); }};
-}

@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFDanger::kClasse = classeDe<CFDanger>("CFDanger");
+const CClasse CFDanger::kClasse = {"CFDanger", 0};
 
 void CFDanger::serialiser(CSerialiseur& s) {
     s.texte("effetVenin", effetVenin);

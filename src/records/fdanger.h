@@ -22,6 +22,6 @@ public:
     std::string numeroTelephone4;
     std::string typeSerum;
     std::string nombreFioles;
-    std::string dentition; // of the venom apparatus
+    std::string dentition;     // of the venom apparatus
     std::string adresseCentre; // address of the anti-poison centre
 };

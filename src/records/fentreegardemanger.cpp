@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFEntreeGardeManger::kClasse = classeDe<CFEntreeGardeManger>("CFEntreeGardeManger");
+const CClasse CFEntreeGardeManger::kClasse = {"CFEntreeGardeManger", 0};
 
 void CFEntreeGardeManger::serialiser(CSerialiseur& s) {
     s.texte("type", type);

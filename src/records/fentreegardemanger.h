@@ -11,7 +11,7 @@ public:
     void serialiser(CSerialiseur& s) override;
     bool operator==(const CFEntreeGardeManger&) const = default;
 
-    std::string type; // food type
+    std::string type;     // food type
     std::string quantite; // quantity in stock
     std::string prix;
     std::string niveauAlarme; // stock level at which the keeper is warned

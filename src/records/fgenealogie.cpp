@@ -1,3 +1,3 @@
 #include "fgenealogie.h"
 
-const CClasse CFGenealogie::kClasse = classeDe<CFGenealogie>("CFGenealogie");
+const CClasse CFGenealogie::kClasse = {"CFGenealogie", 0};

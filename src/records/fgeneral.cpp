@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFGeneral::kClasse = classeDe<CFGeneral>("CFGeneral");
+const CClasse CFGeneral::kClasse = {"CFGeneral", 0};
 
 // Fields appear in the order and at the versions of the file format; a node
 // of the genealogy tree is read at the version of the fiche that holds it.

@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFicheVivadex::kClasse = classeDe<CFicheVivadex>("CFicheVivadex");
+const CClasse CFicheVivadex::kClasse = {"CFicheVivadex", 0};
 
 // A reader reads only what the file's version had; the records below learn
 // that version from the serialiser. Whatever was read, the current version

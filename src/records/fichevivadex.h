@@ -46,6 +46,6 @@ public:
     std::vector<CFQuotidien> quotidiens;
     CFDanger danger;
     std::vector<CFLots> lots;
-    std::vector<std::string> photos; // file names of the photo album
+    std::vector<std::string> photos;     // file names of the photo album
     std::int32_t modeAffichage = 0x7FFF; // mask of the tabs shown
 };

@@ -112,10 +112,14 @@ std::vector<std::uint8_t> lireFichier(const fs::path& chemin) {
     if (S_ISDIR(etat.st_mode)) {
         echouer("d'ouvrir", chemin, EISDIR);
     }
-    std::vector<std::uint8_t> octets;
-    std::uint8_t bloc[65536];
+    // Sized from the file, and grown if it grows while being read.
+    std::vector<std::uint8_t> octets(static_cast<std::size_t>(etat.st_size) + 1);
+    std::size_t lus = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), bloc, sizeof bloc);
+        if (lus == octets.size()) {
+            octets.resize(octets.size() * 2);
+        }
+        const ssize_t n = ::read(fd.get(), octets.data() + lus, octets.size() - lus);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -125,8 +129,9 @@ std::vector<std::uint8_t> lireFichier(const fs::path& chemin) {
         if (n == 0) {
             break;
         }
-        octets.insert(octets.end(), bloc, bloc + n);
+        lus += static_cast<std::size_t>(n);
     }
+    octets.resize(lus);
     return octets;
 }
 
@@ -143,8 +148,8 @@ void ecrireFichierAtomique(const fs::path& chemin, std::span<const std::uint8_t>
         echouer("d'enregistrer", chemin, erreur);
     };
     struct stat ancien {};
-    const mode_t mode = ::stat(cible.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777)
-                                                             : modeParDefaut();
+    const mode_t mode =
+        ::stat(cible.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : modeParDefaut();
     if (::fchmod(fd.get(), mode) != 0 || !toutEcrire(fd.get(), octets) || ::fsync(fd.get()) != 0) {
         abandonner(errno);
     }

@@ -37,8 +37,8 @@ void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche)
     try {
         octets = ecrireFiche(fiche);
     } catch (const CErreurArchive& e) {
-        throw CErreurFichier("Impossible d'enregistrer le fichier « " + chemin.string() + " » : " +
-                             e.what() + ".");
+        throw CErreurFichier("Impossible d'enregistrer le fichier « " + chemin.string() +
+                             " » : " + e.what() + ".");
     }
     ecrireFichierAtomique(chemin, octets);
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-const CClasse CFInfoGroupe::kClasse = classeDe<CFInfoGroupe>("CFInfoGroupe");
+const CClasse CFInfoGroupe::kClasse = {"CFInfoGroupe", 0};
 
 void CFInfoGroupe::serialiser(CSerialiseur& s) {
     const std::array<CChampTableau, 3> champs{{

@@ -11,7 +11,7 @@ public:
     void serialiser(CSerialiseur& s) override;
     bool operator==(const CFInfoGroupe&) const = default;
 
-    std::string nomGroupe; // empty in the records the program creates
+    std::string nomGroupe;    // empty in the records the program creates
     std::string enclosCommun; // remembered terrarium the group shares
     std::string typeGroupe;
 };

@@ -4,7 +4,7 @@
 
 #include <array>
 
-const CClasse CFInfoIdentification::kClasse = classeDe<CFInfoIdentification>("CFInfoIdentification");
+const CClasse CFInfoIdentification::kClasse = {"CFInfoIdentification", 0};
 
 void CFInfoIdentification::serialiser(CSerialiseur& s) {
     const std::array<CChampTableau, 8> champs{{

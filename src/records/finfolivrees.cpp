@@ -4,7 +4,7 @@
 
 #include <array>
 
-const CClasse CFInfoLivreES::kClasse = classeDe<CFInfoLivreES>("CFInfoLivreES");
+const CClasse CFInfoLivreES::kClasse = {"CFInfoLivreES", 0};
 
 void CFInfoLivreES::serialiser(CSerialiseur& s) {
     const std::array<CChampTableau, 4> champs{{

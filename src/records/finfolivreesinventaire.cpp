@@ -4,7 +4,7 @@
 
 #include <array>
 
-const CClasse CFInfoLivreESInventaire::kClasse = classeDe<CFInfoLivreESInventaire>("CFInfoLivreESInventaire");
+const CClasse CFInfoLivreESInventaire::kClasse = {"CFInfoLivreESInventaire", 0};
 
 void CFInfoLivreESInventaire::serialiser(CSerialiseur& s) {
     const std::array<CChampTableau, 15> champs{{

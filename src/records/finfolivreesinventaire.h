@@ -14,13 +14,13 @@ public:
     std::string nomScientifique;
     std::string nomVernaculaire;
     std::string statutJuridique; // legal status of the species
-    std::string sens; // "Entrée" for an entry line
+    std::string sens;            // "Entrée" for an entry line
     std::string date;
     std::string nombre;
     std::string nature; // of the entry or exit
     std::string justificatifs;
     std::string dateNaissance;
-    std::string origine; // origin or place of birth
+    std::string origine;              // origin or place of birth
     std::string numeroIdentification; // internal to the establishment
     std::string provenance;
     std::string destination;

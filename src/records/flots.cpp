@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFLots::kClasse = classeDe<CFLots>("CFLots");
+const CClasse CFLots::kClasse = {"CFLots", 0};
 
 void CFLots::serialiser(CSerialiseur& s) {
     s.texte("date", date);

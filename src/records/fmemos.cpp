@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFMemos::kClasse = classeDe<CFMemos>("CFMemos");
+const CClasse CFMemos::kClasse = {"CFMemos", 0};
 
 void CFMemos::serialiser(CSerialiseur& s) {
     s.texte("date", date);

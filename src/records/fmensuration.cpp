@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFMensuration::kClasse = classeDe<CFMensuration>("CFMensuration");
+const CClasse CFMensuration::kClasse = {"CFMensuration", 0};
 
 void CFMensuration::serialiser(CSerialiseur& s) {
     s.texte("date", date);

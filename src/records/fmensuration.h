@@ -19,7 +19,7 @@ public:
     std::string valeurMesure1; // cm, paired by position with the names
     std::string valeurMesure2;
     std::string valeurMesure3;
-    std::string poids; // g
+    std::string poids;       // g
     std::int32_t surMue = 0; // 1 when measured on a shed skin
     std::string note;
 };

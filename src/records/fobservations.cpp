@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFObservations::kClasse = classeDe<CFObservations>("CFObservations");
+const CClasse CFObservations::kClasse = {"CFObservations", 0};
 
 void CFObservations::serialiser(CSerialiseur& s) {
     s.texte("date", date);

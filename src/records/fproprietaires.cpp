@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFProprietaires::kClasse = classeDe<CFProprietaires>("CFProprietaires");
+const CClasse CFProprietaires::kClasse = {"CFProprietaires", 0};
 
 void CFProprietaires::serialiser(CSerialiseur& s) {
     s.texte("ville", ville);

@@ -17,7 +17,7 @@ public:
     std::string nom; // name and first name
     std::string mail;
     std::string codePostal;
-    std::string capacitaire; // holder of the keeper's certificate: "Oui", "Non" or "?"
+    std::string capacitaire;    // holder of the keeper's certificate: "Oui", "Non" or "?"
     std::string anneeNaissance; // year of birth
     std::string adresse;
 };

@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFQuotidien::kClasse = classeDe<CFQuotidien>("CFQuotidien");
+const CClasse CFQuotidien::kClasse = {"CFQuotidien", 0};
 
 void CFQuotidien::serialiser(CSerialiseur& s) {
     s.texte("date", date);

@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFRepas::kClasse = classeDe<CFRepas>("CFRepas");
+const CClasse CFRepas::kClasse = {"CFRepas", 0};
 
 void CFRepas::serialiser(CSerialiseur& s) {
     s.texte("date", date);

@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFReproduction::kClasse = classeDe<CFReproduction>("CFReproduction");
+const CClasse CFReproduction::kClasse = {"CFReproduction", 0};
 
 void CFReproduction::serialiser(CSerialiseur& s) {
     s.texte("date", date);

@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFSoins::kClasse = classeDe<CFSoins>("CFSoins");
+const CClasse CFSoins::kClasse = {"CFSoins", 0};
 
 void CFSoins::serialiser(CSerialiseur& s) {
     s.texte("date", date);

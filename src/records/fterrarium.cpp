@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFTerrarium::kClasse = classeDe<CFTerrarium>("CFTerrarium");
+const CClasse CFTerrarium::kClasse = {"CFTerrarium", 0};
 
 void CFTerrarium::serialiser(CSerialiseur& s) {
     s.entier("numero", numero);

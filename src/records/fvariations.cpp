@@ -2,7 +2,7 @@
 
 #include "serialiseur.h"
 
-const CClasse CFVariations::kClasse = classeDe<CFVariations>("CFVariations");
+const CClasse CFVariations::kClasse = {"CFVariations", 0};
 
 void CFVariations::serialiser(CSerialiseur& s) {
     s.texte("date", date);

@@ -10,6 +10,8 @@ using Genre = CErreurArchive::Genre;
 
 constexpr std::uint16_t kMarqueLarge = 0xFFFE;
 constexpr std::uint32_t kBitClasse = 0x80000000u;
+// Memory a list may reserve ahead, per byte of the file left to read.
+constexpr std::size_t kEspaceParOctet = 32;
 
 } // namespace
 
@@ -63,19 +65,34 @@ std::uint32_t CLecteurArchive::lireLongueur() {
 }
 
 void CLecteurArchive::lireTexte(std::string& sortie) {
-    sortie.clear();
-    const std::size_t debut = position_;
-    std::uint32_t n = lireLongueur();
-    // FF FE FF marks the wide form: the three-byte prefix never carries 65534,
-    // which the long form holds.
-    const bool large = n == kMarqueLarge && position_ - debut == 3;
-    if (!large) {
-        exiger(n);
-        cp1252VersUtf8({reinterpret_cast<const char*>(octets_.data() + position_), n}, sortie);
-        position_ += n;
-        return;
+    std::size_t n = 0;
+    // Texts shorter than 255 bytes, by far the most common, skip the general prefix.
+    if (position_ < octets_.size() && octets_[position_] < 0xFF) {
+        n = octets_[position_++];
+    } else {
+        const std::size_t debut = position_;
+        n = lireLongueur();
+        // FF FE FF marks the wide form: the three-byte prefix never carries
+        // 65534, which the long form holds.
+        if (n == kMarqueLarge && position_ - debut == 3) {
+            lireTexteLarge(sortie);
+            return;
+        }
     }
-    n = lireLongueur();
+    exiger(n);
+    const std::string_view octets(reinterpret_cast<const char*>(octets_.data() + position_), n);
+    position_ += n;
+    if (estAscii(octets)) {
+        sortie = std::string(octets);
+    } else {
+        sortie.clear();
+        cp1252VersUtf8(octets, sortie);
+    }
+}
+
+void CLecteurArchive::lireTexteLarge(std::string& sortie) {
+    sortie.clear();
+    const std::uint32_t n = lireLongueur();
     exiger(std::size_t{n} * 2);
     const auto unite = [this](std::size_t i) -> char32_t {
         const std::size_t p = position_ + 2 * i;
@@ -115,7 +132,8 @@ const CClasse& CLecteurArchive::lireDescripteur() {
     position_ += longueur;
     const CClasse* classe = classeNommee(nom);
     if (classe == nullptr) {
-        throw CErreurArchive(Genre::MauvaiseClasse, "classe inconnue « " + cp1252VersUtf8(nom) + " »");
+        throw CErreurArchive(Genre::MauvaiseClasse,
+                             "classe inconnue « " + cp1252VersUtf8(nom) + " »");
     }
     if (schema != classe->schema) {
         throw CErreurArchive(Genre::MauvaisSchema, "schéma " + std::to_string(schema) +
@@ -125,10 +143,11 @@ const CClasse& CLecteurArchive::lireDescripteur() {
     return *classe;
 }
 
-std::unique_ptr<CEnregistrement> CLecteurArchive::lireObjet(const CClasse& attendue) {
+void CLecteurArchive::lireEtiquette(const CClasse& attendue) {
     const std::uint16_t mot = lireMot();
     if (mot == 0) {
-        return nullptr;
+        throw CErreurArchive(Genre::MauvaiseClasse,
+                             "élément vide dans une liste de " + std::string(attendue.nom));
     }
     const CClasse* classe = nullptr;
     if (mot == 0xFFFF) {
@@ -163,14 +182,15 @@ std::unique_ptr<CEnregistrement> CLecteurArchive::lireObjet(const CClasse& atten
                                                         std::string(attendue.nom));
     }
     nouvelIndex();
-    std::unique_ptr<CEnregistrement> objet = classe->creer();
-    objet->serialiser(*this);
-    return objet;
 }
 
-void CLecteurArchive::entier(const char*, std::int32_t& valeur) { valeur = lireEntier(); }
+void CLecteurArchive::entier(const char*, std::int32_t& valeur) {
+    valeur = lireEntier();
+}
 
-void CLecteurArchive::texte(const char*, std::string& valeur) { lireTexte(valeur); }
+void CLecteurArchive::texte(const char*, std::string& valeur) {
+    lireTexte(valeur);
+}
 
 void CLecteurArchive::textes(const char*, std::vector<std::string>& valeurs) {
     const std::uint32_t compte = lireCompte();
@@ -213,13 +233,14 @@ void CLecteurArchive::emplacement(const char*, CEmplacement& e) {
 void CLecteurArchive::objets(const char*, CListe& liste) {
     const std::uint32_t compte = lireCompte();
     exiger(std::size_t{compte} * 2);
+    // Room is made at once for a list the file can plausibly hold; a count
+    // out of proportion with the file's size grows the list as it is read.
+    if (std::size_t{compte} * liste.tailleElement() <= kEspaceParOctet * restant()) {
+        liste.reserver(compte);
+    }
     for (std::uint32_t i = 0; i < compte; ++i) {
-        std::unique_ptr<CEnregistrement> objet = lireObjet(liste.classe());
-        if (!objet) {
-            throw CErreurArchive(Genre::MauvaiseClasse,
-                                 "élément vide dans une liste de " + std::string(liste.classe().nom));
-        }
-        liste.ajouter(std::move(objet));
+        lireEtiquette(liste.classe());
+        liste.ajouterNouveau().serialiser(*this);
     }
 }
 

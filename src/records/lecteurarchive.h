@@ -16,6 +16,8 @@ public:
     explicit CLecteurArchive(std::span<const std::uint8_t> octets,
                              std::uint32_t indexMax = kIndexMax)
         : octets_(octets), indexMax_(indexMax) {}
+    // The reader only looks at the bytes: they must outlive it.
+    explicit CLecteurArchive(std::vector<std::uint8_t>&&, std::uint32_t = kIndexMax) = delete;
 
     std::size_t position() const { return position_; }
     std::size_t restant() const { return octets_.size() - position_; }
@@ -27,9 +29,9 @@ public:
     // Returns UTF-8 text, from the 8-bit or the wide form.
     std::string lireTexte();
     void lireTexte(std::string& sortie);
-    // Reads one object reference that must be of class `attendue`; null for
-    // a missing object.
-    std::unique_ptr<CEnregistrement> lireObjet(const CClasse& attendue);
+    // Reads the tag of a new object that must be of class `attendue`, and
+    // gives the object its index; its body follows.
+    void lireEtiquette(const CClasse& attendue);
 
     bool charge() const override { return true; }
     bool champsPresents(int versionFichier, int depuis) const override {
@@ -47,6 +49,8 @@ public:
 private:
     void exiger(std::size_t taille) const;
     std::uint32_t lireLongueur();
+    // The wide form, after its marker: 16-bit characters.
+    void lireTexteLarge(std::string& sortie);
     const CClasse& lireDescripteur();
     std::uint32_t nouvelIndex();
 

@@ -16,10 +16,11 @@ public:
     virtual const CClasse& classe() const = 0;
     virtual std::size_t taille() const = 0;
     virtual CEnregistrement& element(std::size_t i) = 0;
-    // Appends a default record and returns it.
+    // Appends a default record of the list's class and returns it.
     virtual CEnregistrement& ajouterNouveau() = 0;
-    // Appends a record built by the class's factory; it must be of the list's class.
-    virtual void ajouter(std::unique_ptr<CEnregistrement> r) = 0;
+    // Makes room for `n` more records; `tailleElement` is what each costs.
+    virtual void reserver(std::size_t n) = 0;
+    virtual std::size_t tailleElement() const = 0;
 };
 
 template <class T> class CListeDe final : public CListe {
@@ -29,9 +30,8 @@ public:
     std::size_t taille() const override { return v_.size(); }
     CEnregistrement& element(std::size_t i) override { return v_[i]; }
     CEnregistrement& ajouterNouveau() override { return v_.emplace_back(); }
-    void ajouter(std::unique_ptr<CEnregistrement> r) override {
-        v_.push_back(std::move(dynamic_cast<T&>(*r)));
-    }
+    void reserver(std::size_t n) override { v_.reserve(v_.size() + n); }
+    std::size_t tailleElement() const override { return sizeof(T); }
 
 private:
     std::vector<T>& v_;

@@ -2,6 +2,8 @@
 
 #include "serialiseur.h"
 
-const CClasse CTableauChaines::kClasse = classeDe<CTableauChaines>("CStringArray");
+const CClasse CTableauChaines::kClasse = {"CStringArray", 0};
 
-void CTableauChaines::serialiser(CSerialiseur& s) { s.textes("elements", elements); }
+void CTableauChaines::serialiser(CSerialiseur& s) {
+    s.textes("elements", elements);
+}

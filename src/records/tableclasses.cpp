@@ -27,22 +27,34 @@
 namespace {
 
 const std::array<const CClasse*, 21> kClasses{
-    &CFDanger::kClasse,         &CFEntreeGardeManger::kClasse,
-    &CFGenealogie::kClasse,     &CFGeneral::kClasse,
-    &CFicheVivadex::kClasse,    &CFInfoGroupe::kClasse,
-    &CFInfoIdentification::kClasse, &CFInfoLivreES::kClasse,
-    &CFInfoLivreESInventaire::kClasse, &CFLots::kClasse,
-    &CFMemos::kClasse,          &CFMensuration::kClasse,
-    &CFObservations::kClasse,   &CFProprietaires::kClasse,
-    &CFQuotidien::kClasse,      &CFRepas::kClasse,
-    &CFReproduction::kClasse,   &CFSoins::kClasse,
-    &CFTerrarium::kClasse,      &CFVariations::kClasse,
+    &CFDanger::kClasse,
+    &CFEntreeGardeManger::kClasse,
+    &CFGenealogie::kClasse,
+    &CFGeneral::kClasse,
+    &CFicheVivadex::kClasse,
+    &CFInfoGroupe::kClasse,
+    &CFInfoIdentification::kClasse,
+    &CFInfoLivreES::kClasse,
+    &CFInfoLivreESInventaire::kClasse,
+    &CFLots::kClasse,
+    &CFMemos::kClasse,
+    &CFMensuration::kClasse,
+    &CFObservations::kClasse,
+    &CFProprietaires::kClasse,
+    &CFQuotidien::kClasse,
+    &CFRepas::kClasse,
+    &CFReproduction::kClasse,
+    &CFSoins::kClasse,
+    &CFTerrarium::kClasse,
+    &CFVariations::kClasse,
     &CTableauChaines::kClasse,
 };
 
 } // namespace
 
-std::span<const CClasse* const> classesConnues() { return kClasses; }
+std::span<const CClasse* const> classesConnues() {
+    return kClasses;
+}
 
 const CClasse* classeNommee(std::string_view nom) {
     for (const CClasse* classe : kClasses) {

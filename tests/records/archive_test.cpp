@@ -117,10 +117,10 @@ TEST(Archive, WideTextsAreReadAsEightBitText) {
 
 TEST(Archive, LengthsBeyondTheEndFailBeforeAnyAllocation) {
     const std::vector<std::vector<std::uint8_t>> cas{
-        CAttendu().octet(5).octet('a'),                                // short text
-        CAttendu().octet(0xFF).mot(0xFFFF).entier(-1),                 // 4 GiB text
+        CAttendu().octet(5).octet('a'),                                                // short text
+        CAttendu().octet(0xFF).mot(0xFFFF).entier(-1),                                 // 4 GiB text
         CAttendu().octet(0xFF).mot(0xFFFE).octet(0xFF).mot(0xFFFF).entier(0x7FFFFFFF), // wide
-        CAttendu().octet(0xFF).mot(0xFFFE).octet(2).mot('a'),          // odd wide length
+        CAttendu().octet(0xFF).mot(0xFFFE).octet(2).mot('a'), // odd wide length
     };
     for (const auto& octets : cas) {
         CLecteurArchive l(octets);
@@ -132,7 +132,8 @@ TEST(Archive, LengthsBeyondTheEndFailBeforeAnyAllocation) {
     CLecteurArchive l(liste.v());
     EXPECT_EQ(genreDe([&] { l.liste("repas", repas); }), Genre::FinDeFichier);
     std::vector<std::string> textes;
-    CLecteurArchive l2(CAttendu().mot(0xFFFF).entier(-2).v());
+    const CAttendu photos = CAttendu().mot(0xFFFF).entier(-2);
+    CLecteurArchive l2(photos.v());
     EXPECT_EQ(genreDe([&] { l2.textes("photos", textes); }), Genre::FinDeFichier);
 }
 
@@ -144,8 +145,10 @@ TEST(Archive, ObjectTagsAndTheirFailures) {
         Genre genre;
     };
     const std::vector<Cas> cas{
-        {"classe inconnue", CAttendu().mot(1).classe("CFRepasX").ajouter(unRepas), Genre::MauvaiseClasse},
-        {"autre classe que la liste", CAttendu().mot(1).classe("CFSoins").vides(5), Genre::MauvaiseClasse},
+        {"classe inconnue", CAttendu().mot(1).classe("CFRepasX").ajouter(unRepas),
+         Genre::MauvaiseClasse},
+        {"autre classe que la liste", CAttendu().mot(1).classe("CFSoins").vides(5),
+         Genre::MauvaiseClasse},
         {"élément vide", CAttendu().mot(1).mot(0), Genre::MauvaiseClasse},
         {"schéma", CAttendu().mot(1).mot(0xFFFF).mot(1).mot(7).brut("CFRepas").ajouter(unRepas),
          Genre::MauvaisSchema},
@@ -176,14 +179,14 @@ TEST(Archive, ClassTagRefersToTheClassIndexOnceTheClassIsKnown) {
     e.liste("repas", repas);
     // Class index 1, objects 2, 3 and 4.
     const CAttendu attendu = CAttendu()
-                                .mot(3)
-                                .classe("CFRepas")
-                                .vides(7)
-                                .mot(0x8001)
-                                .texte("1/2/2004")
-                                .vides(6)
-                                .mot(0x8001)
-                                .vides(7);
+                                 .mot(3)
+                                 .classe("CFRepas")
+                                 .vides(7)
+                                 .mot(0x8001)
+                                 .texte("1/2/2004")
+                                 .vides(6)
+                                 .mot(0x8001)
+                                 .vides(7);
     EXPECT_EQ(e.octets(), attendu.v());
     std::vector<CFRepas> relus;
     CLecteurArchive l(e.octets());
@@ -210,8 +213,15 @@ TEST(Archive, IndexSpaceIsLimited) {
 
 TEST(Archive, RepeatedClassDescriptorsAreAccepted) {
     // Another writer may announce a class again; each announcement takes an index.
-    const CAttendu octets =
-        CAttendu().mot(2).classe("CFRepas").vides(7).classe("CFRepas").vides(7).mot(1).mot(0x8003).vides(7);
+    const CAttendu octets = CAttendu()
+                                .mot(2)
+                                .classe("CFRepas")
+                                .vides(7)
+                                .classe("CFRepas")
+                                .vides(7)
+                                .mot(1)
+                                .mot(0x8003)
+                                .vides(7);
     CLecteurArchive l(octets.v());
     std::vector<CFRepas> repas;
     l.liste("repas", repas);

@@ -135,7 +135,8 @@ TEST(Fiche, EmptyFicheBytes) {
 }
 
 TEST(Fiche, EveryVersionReadsWithItsDefaultsAndSavesAsCurrent) {
-    for (int version : {5, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 25, 27, 29, 30, 31, 32, 33}) {
+    for (int version :
+         {5, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 25, 27, 29, 30, 31, 32, 33}) {
         SCOPED_TRACE(version);
         CFicheLue lue = lireFiche(ficheOracle(version, version).v());
         EXPECT_EQ(lue.versionLue, version);
