@@ -4,10 +4,14 @@
 #include <utility>
 
 CJson CEcrivainJson::versJson(CEnregistrement& r) {
+    return versJson([&r](CSerialiseur& s) { r.serialiser(s); });
+}
+
+CJson CEcrivainJson::versJson(const std::function<void(CSerialiseur&)>& corps) {
     CEcrivainJson ecrivain;
     CJson objet = CJson::object();
     ecrivain.objet_ = &objet;
-    r.serialiser(ecrivain);
+    corps(ecrivain);
     return objet;
 }
 
@@ -18,6 +22,10 @@ CJson CEcrivainJson::imbrique(CEnregistrement& r) {
     objet_ = &objet;
     r.serialiser(*this);
     objet_ = parent;
+    // A record made of one unnamed field shows as that field alone.
+    if (objet.size() == 1 && objet.contains("")) {
+        return std::move(objet[""]);
+    }
     return objet;
 }
 
@@ -71,9 +79,16 @@ void CLecteurJson::depuisJson(const CJson& json, CEnregistrement& r) {
 }
 
 void CLecteurJson::lire(const CJson& json, const std::string& chemin, CEnregistrement& r) {
-    if (!json.is_object()) {
-        throw CErreurJson("« " + chemin + " » : un objet est attendu");
+    if (json.is_object()) {
+        lireObjet(json, chemin, r);
+        return;
     }
+    // Perhaps the bare value of a record made of one unnamed field; any
+    // other record leaves the unnamed key unread and is refused.
+    lireObjet(CJson::object({{"", json}}), chemin, r);
+}
+
+void CLecteurJson::lireObjet(const CJson& json, const std::string& chemin, CEnregistrement& r) {
     CNiveau niveau(*this);
     const CJson* const objetParent = objet_;
     std::string cheminParent = std::exchange(chemin_, chemin);
@@ -82,7 +97,8 @@ void CLecteurJson::lire(const CJson& json, const std::string& chemin, CEnregistr
     r.serialiser(*this);
     for (const auto& [cle, _] : json.items()) {
         if (vues_.count(cle) == 0) {
-            throw CErreurJson("« " + chemin_ + cle + " » : clé inconnue");
+            throw CErreurJson(cle.empty() ? "« " + chemin_ + " » : un objet est attendu"
+                                          : "« " + chemin_ + cle + " » : clé inconnue");
         }
     }
     objet_ = objetParent;

@@ -2,6 +2,7 @@
 
 #include "serialiseur.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@ public:
 class CEcrivainJson final : public CSerialiseur {
 public:
     static CJson versJson(CEnregistrement& r);
+    // The fields that `corps` visits, as one object.
+    static CJson versJson(const std::function<void(CSerialiseur&)>& corps);
 
     bool charge() const override { return false; }
     bool champsPresents(int, int) const override { return true; }
@@ -59,6 +62,7 @@ private:
     const CJson* trouver(const char* nom);
     // Reads `r` from `json`, an object found at `chemin`.
     void lire(const CJson& json, const std::string& chemin, CEnregistrement& r);
+    void lireObjet(const CJson& json, const std::string& chemin, CEnregistrement& r);
     void lireListe(const char* nom, CListe& liste);
     [[noreturn]] void refuser(const char* nom, const char* attendu) const;
 

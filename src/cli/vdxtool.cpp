@@ -4,10 +4,12 @@
 #include "erreurarchive.h"
 #include "fichier.h"
 #include "fichierfiche.h"
+#include "persistant.h"
 #include "serialiseurjson.h"
 
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -22,7 +24,9 @@ constexpr const char* kUsageTexte =
     "  vdxtool dump FICHE.vdx             affiche la fiche en JSON\n"
     "  vdxtool build FICHE.json SORTIE.vdx écrit la fiche que décrit le JSON\n"
     "  vdxtool resave ENTREE.vdx SORTIE.vdx relit et réenregistre une fiche\n"
-    "  vdxtool check FICHE.vdx            vérifie qu'une fiche se lit\n";
+    "  vdxtool check FICHE.vdx            vérifie qu'une fiche se lit\n"
+    "  vdxtool data-dump DOSSIER          affiche les données partagées en JSON\n"
+    "  vdxtool data-resave DOSSIER SORTIE relit et réécrit les données partagées\n";
 
 CJson jsonDeFiche(CFicheLue& lue) {
     CJson json = CEcrivainJson::versJson(lue.fiche);
@@ -59,6 +63,44 @@ int check(const char* chemin) {
     return kSucces;
 }
 
+// The three shared data files of a Data folder; a missing or damaged file
+// is an error here, where the program would install or protect it.
+CPersistant chargerDonnees(const std::string& dossier) {
+    CPersistant persistant;
+    const CPersistant::CBilan bilan = persistant.charger((std::filesystem::path(dossier) / "D").string());
+    if (!bilan.manquants.empty()) {
+        throw CErreurFichier("Le fichier « " + bilan.manquants.front().string() +
+                             " » est absent.");
+    }
+    if (!bilan.illisibles.empty()) {
+        throw CErreurArchive(CErreurArchive::Genre::Format,
+                             bilan.illisibles.front().first.string() + " : " +
+                                 bilan.illisibles.front().second);
+    }
+    return persistant;
+}
+
+int dataDump(const char* dossier) {
+    CPersistant persistant = chargerDonnees(dossier);
+    CJson json = CEcrivainJson::versJson([&persistant](CSerialiseur& s) {
+        persistant.serialiserReglages(s);
+        persistant.serialiserGroupes(s);
+        persistant.serialiserMemos(s);
+    });
+    json["version"] = persistant.version;
+    std::cout << json.dump(2, ' ', false, CJson::error_handler_t::replace) << '\n';
+    return kSucces;
+}
+
+int dataResave(const char* dossier, const char* sortie) {
+    CPersistant persistant = chargerDonnees(dossier);
+    const std::vector<std::string> erreurs = persistant.enregistrer((std::filesystem::path(sortie) / "D").string());
+    for (const std::string& erreur : erreurs) {
+        std::cerr << erreur << '\n';
+    }
+    return erreurs.empty() ? kSucces : kEchec;
+}
+
 int executer(int argc, char* argv[]) {
     const std::string_view commande = argc > 1 ? argv[1] : "";
     if (commande == "dump" && argc == 3) {
@@ -72,6 +114,12 @@ int executer(int argc, char* argv[]) {
     }
     if (commande == "check" && argc == 3) {
         return check(argv[2]);
+    }
+    if (commande == "data-dump" && argc == 3) {
+        return dataDump(argv[2]);
+    }
+    if (commande == "data-resave" && argc == 4) {
+        return dataResave(argv[2], argv[3]);
     }
     std::cerr << kUsageTexte;
     return kUsage;

@@ -1,5 +1,6 @@
 #include "fichier.h"
 #include "fichierfiche.h"
+#include "dossiertemporaire.h"
 
 #include <csignal>
 #include <fstream>
@@ -13,31 +14,19 @@ namespace {
 
 class Fichiers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dossier_ = fs::temp_directory_path() /
-                   ("vivadex-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier_);
-        fs::create_directories(dossier_);
-    }
-    void TearDown() override { fs::remove_all(dossier_); }
-
-    static std::string contenu(const fs::path& chemin) {
-        std::ifstream f(chemin, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
+    static std::string contenu(const fs::path& chemin) { return CDossierTemporaire::lire(chemin); }
     static void ecrire(const fs::path& chemin, const std::string& texte) {
-        std::ofstream(chemin, std::ios::binary) << texte;
+        CDossierTemporaire::ecrire(chemin, texte);
     }
     static std::span<const std::uint8_t> octets(const std::string& s) {
         return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
     }
     std::size_t nombreDeFichiers() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()));
+        return static_cast<std::size_t>(std::distance(
+            fs::directory_iterator(dossier_.chemin()), fs::directory_iterator()));
     }
 
-    fs::path dossier_;
+    CDossierTemporaire dossier_;
 };
 
 } // namespace

@@ -1,0 +1,102 @@
+#include "configuration.h"
+
+#include "cp1252.h"
+#include "fichier.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> variable(const char* nom) {
+    const char* valeur = std::getenv(nom);
+    if (valeur == nullptr || *valeur == '\0') {
+        return std::nullopt;
+    }
+    return std::string(valeur);
+}
+
+bool estUtf8(std::string_view texte) {
+    std::size_t pos = 0;
+    while (pos < texte.size()) {
+        const std::size_t avant = pos;
+        if (lireUtf8(texte, pos) == 0xFFFD && texte.substr(avant, pos - avant) != "\uFFFD") {
+            return false;
+        }
+    }
+    return true;
+}
+
+void creerDossier(const fs::path& dossier) {
+    std::error_code ec;
+    fs::create_directories(dossier, ec);
+    if (ec) {
+        throw CErreurFichier("Impossible de créer le dossier « " + dossier.string() +
+                             " » : " + ec.message() + ".");
+    }
+}
+
+} // namespace
+
+CEnvironnement CEnvironnement::duProcessus() {
+    return {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")};
+}
+
+std::optional<fs::path> dossierConfiguration(const CEnvironnement& env) {
+    if (env.xdgConfigHome) {
+        return fs::path(*env.xdgConfigHome);
+    }
+    if (env.home) {
+        return fs::path(*env.home) / ".config";
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> dossierProgrammeParDefaut(const CEnvironnement& env) {
+    if (env.xdgDataHome) {
+        return fs::path(*env.xdgDataHome) / "vivadex";
+    }
+    if (env.home) {
+        return fs::path(*env.home) / ".local" / "share" / "vivadex";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> lireCheminVivadex(std::string_view contenu) {
+    const std::string_view lu = contenu.substr(0, kTailleConfigurationLue);
+    const std::size_t cle = lu.find(kCleCheminVivadex);
+    if (cle == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view valeur = lu.substr(cle + std::string_view(kCleCheminVivadex).size());
+    valeur = valeur.substr(0, valeur.find_first_of(std::string_view("\r\n\0", 3)));
+    // Text files are UTF-8 when they can be, else Windows-1252.
+    return estUtf8(valeur) ? std::string(valeur) : cp1252VersUtf8(valeur);
+}
+
+std::string prefixeDonnees(const fs::path& programme) {
+    return (programme / "Data" / "D").string();
+}
+
+void installer(const fs::path& programme, const fs::path& configuration,
+               const std::vector<CFichierLivre>& livres,
+               const std::vector<std::string>& fichiersVides) {
+    const fs::path donnees = programme / "Data";
+    creerDossier(donnees);
+    creerDossier(programme / "FichesImprimees");
+    for (const auto& [nom, octets] : livres) {
+        if (!fs::exists(donnees / nom)) {
+            ecrireFichierAtomique(donnees / nom, octets);
+        }
+    }
+    for (const std::string& nom : fichiersVides) {
+        if (!fs::exists(donnees / nom)) {
+            ecrireFichierAtomique(donnees / nom, {});
+        }
+    }
+    creerDossier(configuration.parent_path());
+    const std::string ligne = std::string(kCleCheminVivadex) + programme.string() + "\n";
+    ecrireFichierAtomique(configuration,
+                          {reinterpret_cast<const std::uint8_t*>(ligne.data()), ligne.size()});
+}

@@ -1,0 +1,168 @@
+#include "persistant.h"
+
+#include "ecrivainarchive.h"
+#include "erreurarchive.h"
+#include "fichier.h"
+#include "lecteurarchive.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Corps = void (CPersistant::*)(CSerialiseur&);
+constexpr std::array<Corps, 3> kCorps{&CPersistant::serialiserReglages,
+                                      &CPersistant::serialiserGroupes,
+                                      &CPersistant::serialiserMemos};
+
+fs::path cheminDe(const std::string& prefixe, CPersistant::Fichier f) {
+    return prefixe + CPersistant::kNomsFichiers[f];
+}
+
+} // namespace
+
+void CPersistant::serialiserReglages(CSerialiseur& s) {
+    if (s.charge()) {
+        s.entier("version", version);
+    } else {
+        std::int32_t courante = kVersion;
+        s.entier("version", courante);
+    }
+    const int v = version;
+    s.textes("genres", genres);
+    s.textes("especes", especes);
+    s.textes("nomsCommuns", nomsCommuns);
+    s.textes("etats", etats);
+    s.textes("typesNourriture", typesNourriture);
+    s.textes("typesMensuration", typesMensuration);
+    s.textes("typesReproduction", typesReproduction);
+    if (s.champsPresents(v, 5)) {
+        s.textes("problemesSoins", problemesSoins);
+        s.textes("medicamentsSoins", medicamentsSoins);
+    }
+    if (s.champsPresents(v, 6)) {
+        s.liste("proprietairesConnus", proprietairesConnus);
+    }
+    if (s.champsPresents(v, 7)) {
+        s.liste("listeTerrarium", listeTerrarium);
+    }
+    if (s.champsPresents(v, 8)) {
+        s.textes("regimes", regimes);
+    }
+    if (s.champsPresents(v, 10)) {
+        s.texte("repertoireCheptel", repertoireCheptel);
+    }
+    if (s.champsPresents(v, 11)) {
+        s.entier("explorateurAuDemarrage", explorateurAuDemarrage);
+    }
+    if (s.champsPresents(v, 12)) {
+        s.entier("corbeilleVisible", corbeilleVisible);
+    }
+    if (s.champsPresents(v, 17)) {
+        s.textes("typesEvenementLot", typesEvenementLot);
+    }
+    if (s.champsPresents(v, 18)) {
+        s.textes("titresMemos", titresMemos);
+        s.textes("messagesMemos", messagesMemos);
+    }
+    if (s.champsPresents(v, 20)) {
+        s.liste("gardeManger", gardeManger);
+    }
+    if (s.champsPresents(v, 21)) {
+        s.texte("pseudo", pseudo);
+        if (s.charge() && pseudo.empty()) {
+            pseudo = kPseudoParDefaut;
+        }
+        s.texte("texteComplementaire1", texteComplementaire1);
+    }
+    if (s.champsPresents(v, 22)) {
+        s.textes("fichesSerpents", fichesSerpents);
+        s.textes("fichesTortues", fichesTortues);
+        s.textes("fichesLezards", fichesLezards);
+        s.textes("fichesMygales", fichesMygales);
+        s.textes("fichesAmphibiens", fichesAmphibiens);
+    }
+    if (s.champsPresents(v, 23)) {
+        s.entier("astucesAuDemarrage", astucesAuDemarrage);
+    }
+    if (s.champsPresents(v, 24)) {
+        s.texte("texteComplementaire2", texteComplementaire2);
+    }
+}
+
+void CPersistant::serialiserGroupes(CSerialiseur& s) {
+    if (s.champsPresents(version, 13)) {
+        s.liste("groupes", groupes);
+    }
+    if (s.champsPresents(version, 14)) {
+        s.liste("infosGroupes", infosGroupes);
+    }
+}
+
+void CPersistant::serialiserMemos(CSerialiseur& s) {
+    if (s.champsPresents(version, 19)) {
+        s.liste("memos", memos);
+    }
+}
+
+CPersistant::CBilan CPersistant::charger(const std::string& prefixe) {
+    CBilan bilan;
+    for (Fichier f : {kReglages, kGroupes, kMemos}) {
+        const fs::path chemin = cheminDe(prefixe, f);
+        std::error_code ec;
+        if (!fs::exists(chemin, ec)) {
+            bilan.manquants.push_back(chemin);
+            continue;
+        }
+        if (illisible_[kReglages]) {
+            illisible_[f] = true;
+            continue;
+        }
+        try {
+            const std::vector<std::uint8_t> octets = lireFichier(chemin);
+            if (octets.empty()) {
+                continue;
+            }
+            // Read into a copy: a damaged file changes nothing.
+            CPersistant lu = *this;
+            CLecteurArchive lecteur(octets);
+            (lu.*kCorps[f])(lecteur);
+            *this = std::move(lu);
+        } catch (const CErreurArchive& e) {
+            illisible_[f] = true;
+            bilan.illisibles.emplace_back(chemin, e.what());
+        } catch (const CErreurFichier& e) {
+            illisible_[f] = true;
+            bilan.illisibles.emplace_back(chemin, e.what());
+        }
+    }
+    return bilan;
+}
+
+void CPersistant::creerVides(const std::vector<fs::path>& chemins) {
+    for (const fs::path& chemin : chemins) {
+        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+}
+
+std::vector<std::string> CPersistant::enregistrer(const std::string& prefixe) {
+    std::vector<std::string> erreurs;
+    for (Fichier f : {kReglages, kGroupes, kMemos}) {
+        if (illisible_[f]) {
+            continue;
+        }
+        try {
+            CEcrivainArchive ecrivain;
+            (this->*kCorps[f])(ecrivain);
+            ecrireFichierAtomique(cheminDe(prefixe, f), ecrivain.octets());
+        } catch (const CErreurFichier& e) {
+            erreurs.emplace_back(e.what());
+        }
+    }
+    return erreurs;
+}

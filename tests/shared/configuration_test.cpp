@@ -1,0 +1,59 @@
+#include "configuration.h"
+#include "dossiertemporaire.h"
+
+#include <gtest/gtest.h>
+
+TEST(Configuration, ValueOfTheKey) {
+    struct Cas {
+        std::string contenu;
+        std::optional<std::string> attendu;
+    };
+    const std::string loin = std::string(1980, ' ') + "CheminVivadex=/opt/vivadex\n";
+    const std::vector<Cas> cas{
+        {"CheminVivadex=/home/k/.local/share/vivadex\n", "/home/k/.local/share/vivadex"},
+        {"CheminVivadex=/fin/sans/retour", "/fin/sans/retour"},
+        {"[Vivadex]\r\nCheminVivadex=C:\\Vivadex\r\nAutre=1", "C:\\Vivadex"},
+        {std::string("CheminVivadex=/a\0/b", 19), "/a"},
+        {"Autre=1\n", std::nullopt},
+        {"", std::nullopt},
+        {std::string(2000, ' ') + "CheminVivadex=/trop/loin\n", std::nullopt},
+        // The value is cut at the 2000th byte.
+        {loin, "/opt/v"},
+        {"CheminVivadex=/home/R\xE9mi\n", "/home/Rémi"},
+        {"CheminVivadex=/home/Rémi\n", "/home/Rémi"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.contenu.substr(0, 60));
+        EXPECT_EQ(lireCheminVivadex(c.contenu), c.attendu);
+    }
+}
+
+TEST(Configuration, FoldersFollowTheXdgRules) {
+    CEnvironnement env{"/home/k", std::nullopt, std::nullopt};
+    EXPECT_EQ(dossierConfiguration(env), std::filesystem::path("/home/k/.config"));
+    EXPECT_EQ(dossierProgrammeParDefaut(env),
+              std::filesystem::path("/home/k/.local/share/vivadex"));
+    env.xdgConfigHome = "/xdg/config";
+    env.xdgDataHome = "/xdg/data";
+    EXPECT_EQ(dossierConfiguration(env), std::filesystem::path("/xdg/config"));
+    EXPECT_EQ(dossierProgrammeParDefaut(env), std::filesystem::path("/xdg/data/vivadex"));
+    EXPECT_EQ(dossierConfiguration(CEnvironnement{}), std::nullopt);
+    EXPECT_EQ(prefixeDonnees("/opt/vivadex"), "/opt/vivadex/Data/D");
+}
+
+TEST(Configuration, FirstStartInstallsAndKeepsWhatIsThere) {
+    CDossierTemporaire dossier;
+    const auto programme = dossier / "share/vivadex";
+    const auto ini = dossier / "config/Vivadex.ini";
+    std::filesystem::create_directories(programme / "Data");
+    CDossierTemporaire::ecrire(programme / "Data/DMemos.dat", "memos du gardien");
+
+    installer(programme, ini, {{"DTips.dat", {'1', '\n'}}},
+              {"DPersistant.dat", "DInfosGroupes.dat", "DMemos.dat"});
+    EXPECT_EQ(CDossierTemporaire::lire(ini), "CheminVivadex=" + programme.string() + "\n");
+    EXPECT_EQ(lireCheminVivadex(CDossierTemporaire::lire(ini)), programme.string());
+    EXPECT_TRUE(std::filesystem::is_directory(programme / "FichesImprimees"));
+    EXPECT_EQ(CDossierTemporaire::lire(programme / "Data/DTips.dat"), "1\n");
+    EXPECT_EQ(std::filesystem::file_size(programme / "Data/DPersistant.dat"), 0u);
+    EXPECT_EQ(CDossierTemporaire::lire(programme / "Data/DMemos.dat"), "memos du gardien");
+}
