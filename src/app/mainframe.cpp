@@ -1,6 +1,247 @@
 #include "app/mainframe.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+#include "app/apropos.h"
+#include "app/commandes.h"
+#include "app/fichiersrecents.h"
+#include "app/icones.h"
+#include "app/plateforme.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const QString kMessageEchange = QStringLiteral(
+    "La fonction de connexion à internet est désactivée\nen attendant de trouver ou d'acheter un "
+    "hébergeur permanent.");
+const QString kMessageLivreOr = QStringLiteral(
+    "Pas de connection avec le serveur.\nLe serveur doit être arrêté.\nRééessayez plus tard svp.");
+const QString kMessageInstallation =
+    QStringLiteral("Installation des fichiers de sauvegarde\nRedémarrez le logiciel, svp");
+
+} // namespace
+
+CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::string cheminDonnees,
+                       CFichiersRecents& recents, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      plateforme_(plateforme), horloge_(horloge), cheminDonnees_(std::move(cheminDonnees)),
+      recents_(recents), commandes_(new CCommandes(this)), zone_(new QMdiArea(this)) {
     setWindowTitle(QStringLiteral("Vivadex"));
-    resize(910, 720);
+    setWindowIcon(iconeVivadex());
+    setFixedSize(910, 720);
+    zone_->setViewMode(QMdiArea::SubWindowView);
+    setCentralWidget(zone_);
+    creerMenus();
+    creerBarreOutils();
+    creerBarreEtat();
+    brancherCommandes();
+    appliquerMenu(false);
+    connect(&recents_, &CFichiersRecents::change, this, &CMainFrame::actualiserRecents);
+    actualiserRecents();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::creerMenus() {
+    const auto action = [this](CCommande c) { return commandes_->action(c); };
+    aucunRecent_ = new QAction(QStringLiteral("Fichier récent"), this);
+    aucunRecent_->setEnabled(false);
+    for (int i = 0; i < CFichiersRecents::kNombre; ++i) {
+        actionsRecents_.append(new QAction(this));
+    }
+
+    const auto fiches = [&](bool ficheOuverte) {
+        auto* menu = new QMenu(QStringLiteral("Fiches animaux"), this);
+        menu->addAction(action(CCommande::Nouveau));
+        menu->addAction(action(CCommande::Ouvrir));
+        if (ficheOuverte) {
+            menu->addAction(action(CCommande::Fermer));
+            menu->addAction(action(CCommande::CopieSauvegarde));
+            menu->addAction(action(CCommande::OptionsFiche));
+        }
+        menu->addAction(action(CCommande::ModeAffichage));
+        if (ficheOuverte) {
+            menu->addAction(action(CCommande::Impression));
+        }
+        menu->addSeparator();
+        menu->addAction(aucunRecent_);
+        menu->addActions(actionsRecents_);
+        menu->addSeparator();
+        menu->addAction(action(CCommande::Quitter));
+        return menu;
+    };
+    const auto menu = [&](const QString& titre, std::initializer_list<CCommande> commandes) {
+        auto* m = new QMenu(titre, this);
+        for (CCommande c : commandes) {
+            m->addAction(action(c));
+        }
+        return m;
+    };
+    QMenu* cheptel = menu(QStringLiteral("Cheptel"),
+                          {CCommande::AfficherExplorateur, CCommande::OptionsExplorateur});
+    QMenu* outils = menu(QStringLiteral("Outils communs"),
+                         {CCommande::Memos, CCommande::GardeManger, CCommande::Experience});
+    QMenu* internet = menu(QStringLiteral("Internet"), {CCommande::Echange, CCommande::LivreOr});
+    QMenu* affichage =
+        menu(QStringLiteral("&Affichage"), {CCommande::BarreOutils, CCommande::BarreEtat});
+    QMenu* fenetre =
+        menu(QStringLiteral("Fe&nêtre"), {CCommande::NouvelleFenetre, CCommande::Cascade,
+                                          CCommande::Mosaique, CCommande::ReorganiserIcones});
+    QMenu* aide =
+        menu(QStringLiteral("Aide sur Vivadex"), {CCommande::Documentation, CCommande::Astuces});
+    QMenu* apropos = menu(QStringLiteral("&?"), {CCommande::APropos});
+
+    menusSansFiche_ = {fiches(false), cheptel, outils, internet, affichage, aide, apropos};
+    menusFiche_ = {fiches(true), cheptel, outils, internet, affichage, fenetre, aide, apropos};
+    // Keyboard-only commands live on the window.
+    addActions({action(CCommande::Enregistrer), action(CCommande::PanneauSuivant),
+                action(CCommande::PanneauPrecedent)});
+}
+
+void CMainFrame::appliquerMenu(bool ficheOuverte) {
+    menuBar()->clear();
+    for (QMenu* menu : ficheOuverte ? menusFiche_ : menusSansFiche_) {
+        menuBar()->addMenu(menu);
+    }
+    commandes_->nommerPour(ficheOuverte);
+}
+
+void CMainFrame::creerBarreOutils() {
+    barreOutils_ = addToolBar(QStringLiteral("Barre d'outils"));
+    barreOutils_->setObjectName(QStringLiteral("barreOutils"));
+    barreOutils_->setIconSize(QSize(20, 20));
+    barreOutils_->setAllowedAreas(Qt::AllToolBarAreas);
+    const auto action = [this](CCommande c) { return commandes_->action(c); };
+    barreOutils_->addAction(action(CCommande::AfficherExplorateur));
+    barreOutils_->addSeparator();
+    barreOutils_->addAction(action(CCommande::Nouveau));
+    barreOutils_->addAction(action(CCommande::Ouvrir));
+    barreOutils_->addSeparator();
+    barreOutils_->addAction(action(CCommande::Impression));
+    barreOutils_->addSeparator();
+    barreOutils_->addAction(action(CCommande::Memos));
+    barreOutils_->addAction(action(CCommande::GardeManger));
+    barreOutils_->addAction(action(CCommande::Experience));
+    barreOutils_->addSeparator();
+    barreOutils_->addAction(action(CCommande::APropos));
+}
+
+// Four panes: the messages, then the read-only and modified states of the
+// active fiche, then today's date.
+void CMainFrame::creerBarreEtat() {
+    statusBar()->setSizeGripEnabled(false);
+    auto* pret = new QLabel(QStringLiteral("Prêt"), this);
+    statusBar()->addWidget(pret, 1);
+    panneauLectureSeule_ = new QLabel(this);
+    panneauModifiee_ = new QLabel(this);
+    const CMoment aujourdhui = horloge_.maintenant();
+    panneauDate_ =
+        new QLabel(QLocale(QLocale::French)
+                       .toString(QDate(aujourdhui.annee, aujourdhui.mois, aujourdhui.jour),
+                                 QLocale::LongFormat),
+                   this);
+    for (QLabel* panneau : {panneauLectureSeule_, panneauModifiee_, panneauDate_}) {
+        panneau->setMinimumWidth(90);
+        panneau->setAlignment(Qt::AlignCenter);
+        statusBar()->addPermanentWidget(panneau);
+    }
+}
+
+void CMainFrame::brancherCommandes() {
+    CCommandes& c = *commandes_;
+    c.brancher(CCommande::Quitter, this, &QWidget::close);
+    c.brancher(CCommande::Echange, this,
+               [this] { plateforme_.message(kMessageEchange, kTitreInformation); });
+    c.brancher(CCommande::LivreOr, this,
+               [this] { plateforme_.message(kMessageLivreOr, kTitreInformation); });
+    c.brancher(CCommande::Documentation, this,
+               [this] { plateforme_.ouvrirAvecLeSysteme(QString::fromLatin1(kAdresseSite)); });
+    c.brancher(CCommande::APropos, this, &CMainFrame::aPropos);
+
+    QAction* outils = c.action(CCommande::BarreOutils);
+    outils->setCheckable(true);
+    outils->setChecked(true);
+    c.brancher(CCommande::BarreOutils, barreOutils_, &QToolBar::setVisible);
+    connect(barreOutils_, &QToolBar::visibilityChanged, outils, &QAction::setChecked);
+    QAction* etat = c.action(CCommande::BarreEtat);
+    etat->setCheckable(true);
+    etat->setChecked(true);
+    c.brancher(CCommande::BarreEtat, statusBar(), &QStatusBar::setVisible);
+
+    c.brancher(CCommande::Cascade, zone_, &QMdiArea::cascadeSubWindows);
+    c.brancher(CCommande::Mosaique, zone_, &QMdiArea::tileSubWindows);
+    c.brancher(CCommande::ReorganiserIcones, zone_, &QMdiArea::tileSubWindows);
+    c.brancher(CCommande::PanneauSuivant, zone_, &QMdiArea::activateNextSubWindow);
+    c.brancher(CCommande::PanneauPrecedent, zone_, &QMdiArea::activatePreviousSubWindow);
+}
+
+void CMainFrame::actualiserRecents() {
+    const QStringList chemins = recents_.chemins();
+    aucunRecent_->setVisible(chemins.isEmpty());
+    for (int i = 0; i < actionsRecents_.size(); ++i) {
+        QAction* action = actionsRecents_[i];
+        action->setVisible(i < chemins.size());
+        if (i < chemins.size()) {
+            action->setText(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(chemins[i]).fileName()));
+            action->setStatusTip(chemins[i]);
+            action->setData(chemins[i]);
+        }
+    }
+}
+
+bool CMainFrame::demarrer() {
+    const CPersistant::CBilan bilan = persistant_.charger(cheminDonnees_);
+    if (!bilan.manquants.empty()) {
+        CPersistant::creerVides(bilan.manquants);
+        plateforme_.message(kMessageInstallation, kTitreConfirmation);
+        return false;
+    }
+    for (const auto& [chemin, raison] : bilan.illisibles) {
+        plateforme_.message(
+            QStringLiteral("Format de fichier inattendu.\n%1\n%2\nCe fichier ne sera "
+                           "pas modifié.")
+                .arg(QString::fromStdString(chemin.string()), QString::fromStdString(raison)),
+            kTitreInformation);
+    }
+    donneesChargees_ = true;
+    QMetaObject::invokeMethod(this, &CMainFrame::astucesAuDemarrage, Qt::QueuedConnection);
+    // The reminders are due at every start, whether the explorer opens or not.
+    QTimer::singleShot(1000, this, &CMainFrame::apresDemarrage);
+    return true;
+}
+
+void CMainFrame::apresDemarrage() {}
+
+void CMainFrame::astucesAuDemarrage() {}
+
+void CMainFrame::enregistrerDonnees() {
+    if (!donneesChargees_) {
+        return;
+    }
+    for (const std::string& erreur : persistant_.enregistrer(cheminDonnees_)) {
+        plateforme_.message(QString::fromStdString(erreur), kTitreInformation);
+    }
+    donneesChargees_ = false;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* evenement) {
+    enregistrerDonnees();
+    evenement->accept();
+}
+
+void CMainFrame::aPropos() {
+    CAPropos dialogue(this);
+    dialogue.exec();
 }

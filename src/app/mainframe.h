@@ -1,11 +1,79 @@
 #pragma once
 
-#include <QMainWindow>
+#include "horloge.h"
+#include "persistant.h"
 
-// The program's main window.
+#include <QList>
+#include <QMainWindow>
+#include <string>
+
+class CCommandes;
+class CFichiersRecents;
+class CPlateforme;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+// The main window: the fiches and the explorer in its work area, the menus,
+// the toolbar and the status bar. It owns the shared data, loaded when it
+// starts and saved when it closes.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    static constexpr const char* kAdresseSite = "https://www.vivadex.org/documentation";
+
+    CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::string cheminDonnees,
+               CFichiersRecents& recents, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Loads the shared data and schedules the start-up work; false when the
+    // program must end (an installation that lost a data file).
+    bool demarrer();
+
+    CPersistant& persistant() { return persistant_; }
+    const std::string& cheminDonnees() const { return cheminDonnees_; }
+    CPlateforme& plateforme() { return plateforme_; }
+    const CHorloge& horloge() const { return horloge_; }
+    CCommandes& commandes() { return *commandes_; }
+    QMdiArea* zone() const { return zone_; }
+    QToolBar* barreOutils() const { return barreOutils_; }
+
+    // The menu bar of the program without an open fiche, or over one.
+    void appliquerMenu(bool ficheOuverte);
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void creerMenus();
+    void creerBarreOutils();
+    void creerBarreEtat();
+    void brancherCommandes();
+    void actualiserRecents();
+    // Timer 1, one second after start: the explorer, then the memo reminders.
+    void apresDemarrage();
+    // Posted at start: the tips, once, when the keeper wants them.
+    void astucesAuDemarrage();
+    void enregistrerDonnees();
+    void aPropos();
+
+    CPlateforme& plateforme_;
+    const CHorloge& horloge_;
+    std::string cheminDonnees_;
+    CFichiersRecents& recents_;
+    CPersistant persistant_;
+    int nbExplorateurs_ = 0;
+    bool donneesChargees_ = false;
+    CCommandes* commandes_;
+    QMdiArea* zone_;
+    QToolBar* barreOutils_ = nullptr;
+    QList<QMenu*> menusSansFiche_;
+    QList<QMenu*> menusFiche_;
+    QList<QAction*> actionsRecents_;
+    QAction* aucunRecent_ = nullptr;
+    QLabel* panneauLectureSeule_ = nullptr;
+    QLabel* panneauModifiee_ = nullptr;
+    QLabel* panneauDate_ = nullptr;
 };

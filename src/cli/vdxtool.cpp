@@ -67,10 +67,10 @@ int check(const char* chemin) {
 // is an error here, where the program would install or protect it.
 CPersistant chargerDonnees(const std::string& dossier) {
     CPersistant persistant;
-    const CPersistant::CBilan bilan = persistant.charger((std::filesystem::path(dossier) / "D").string());
+    const CPersistant::CBilan bilan =
+        persistant.charger((std::filesystem::path(dossier) / "D").string());
     if (!bilan.manquants.empty()) {
-        throw CErreurFichier("Le fichier « " + bilan.manquants.front().string() +
-                             " » est absent.");
+        throw CErreurFichier("Le fichier « " + bilan.manquants.front().string() + " » est absent.");
     }
     if (!bilan.illisibles.empty()) {
         throw CErreurArchive(CErreurArchive::Genre::Format,
@@ -94,7 +94,8 @@ int dataDump(const char* dossier) {
 
 int dataResave(const char* dossier, const char* sortie) {
     CPersistant persistant = chargerDonnees(dossier);
-    const std::vector<std::string> erreurs = persistant.enregistrer((std::filesystem::path(sortie) / "D").string());
+    const std::vector<std::string> erreurs =
+        persistant.enregistrer((std::filesystem::path(sortie) / "D").string());
     for (const std::string& erreur : erreurs) {
         std::cerr << erreur << '\n';
     }

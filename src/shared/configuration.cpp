@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "fichier.h"
+#include "persistant.h"
 
 #include <cstdlib>
 
@@ -99,4 +100,46 @@ void installer(const fs::path& programme, const fs::path& configuration,
     const std::string ligne = std::string(kCleCheminVivadex) + programme.string() + "\n";
     ecrireFichierAtomique(configuration,
                           {reinterpret_cast<const std::uint8_t*>(ligne.data()), ligne.size()});
+}
+
+CDemarrage preparerDemarrage(const CEnvironnement& env, const std::vector<CFichierLivre>& livres) {
+    const std::optional<fs::path> dossier = dossierConfiguration(env);
+    if (!dossier) {
+        throw CErreurDemarrage(
+            "Problème à la récupération du répertoire d'installation de Windows");
+    }
+    const fs::path configuration = *dossier / kNomFichierConfiguration;
+    CDemarrage demarrage;
+    std::error_code ec;
+    if (!fs::exists(configuration, ec) && !fs::is_symlink(configuration, ec)) {
+        const std::optional<fs::path> programme = dossierProgrammeParDefaut(env);
+        if (!programme) {
+            throw CErreurDemarrage("Installation de Vivadex impossible : aucun dossier personnel "
+                                   "n'est défini (variable HOME).");
+        }
+        std::vector<std::string> vides;
+        for (const char* nom : CPersistant::kNomsFichiers) {
+            vides.push_back(std::string("D") + nom);
+        }
+        try {
+            installer(*programme, configuration, livres, vides);
+        } catch (const CErreurFichier& e) {
+            throw CErreurDemarrage(std::string("Installation de Vivadex impossible.\n") + e.what());
+        }
+        demarrage.premierDemarrage = true;
+    }
+    std::vector<std::uint8_t> contenu;
+    try {
+        contenu = lireFichier(configuration);
+    } catch (const CErreurFichier&) {
+        throw CErreurDemarrage("Problème de fichier d'initialisation\nRéinstallez le logiciel.");
+    }
+    const std::optional<std::string> programme =
+        lireCheminVivadex({reinterpret_cast<const char*>(contenu.data()), contenu.size()});
+    if (!programme) {
+        throw CErreurDemarrage(
+            "Le chemin du logiciel est introuvable. \nVeuillez réinstaller le logiciel.");
+    }
+    demarrage.cheminDonnees = prefixeDonnees(*programme);
+    return demarrage;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,3 +52,18 @@ using CFichierLivre = std::pair<std::string, std::vector<std::uint8_t>>;
 void installer(const std::filesystem::path& programme, const std::filesystem::path& configuration,
                const std::vector<CFichierLivre>& livres,
                const std::vector<std::string>& fichiersVides);
+
+// A start-up that cannot go on; the message is shown before the program ends.
+class CErreurDemarrage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CDemarrage {
+    std::string cheminDonnees; // the data-file prefix
+    bool premierDemarrage = false;
+};
+
+// Reads the configuration, after installing the program when there is no
+// configuration file at all. Throws CErreurDemarrage.
+CDemarrage preparerDemarrage(const CEnvironnement& env, const std::vector<CFichierLivre>& livres);

@@ -67,8 +67,8 @@ public:
     std::vector<std::string> typesNourriture;
     std::vector<std::string> typesMensuration;
     std::vector<std::string> typesReproduction;
-    std::vector<std::string> problemesSoins;   // from version 5
-    std::vector<std::string> medicamentsSoins; // from version 5
+    std::vector<std::string> problemesSoins;          // from version 5
+    std::vector<std::string> medicamentsSoins;        // from version 5
     std::vector<CFProprietaires> proprietairesConnus; // from version 6
     std::vector<CFTerrarium> listeTerrarium;          // from version 7
     std::vector<std::string> regimes;                 // from version 8
@@ -89,7 +89,7 @@ public:
     std::int32_t astucesAuDemarrage = 1; // from version 23
     std::string texteComplementaire2;    // from version 24
 
-    std::vector<CTableauChaines> groupes;  // InfosGroupes.dat, from version 13
+    std::vector<CTableauChaines> groupes;   // InfosGroupes.dat, from version 13
     std::vector<CFInfoGroupe> infosGroupes; // from version 14
 
     std::vector<CFMemos> memos; // Memos.dat, from version 19

@@ -1,6 +1,6 @@
+#include "dossiertemporaire.h"
 #include "fichier.h"
 #include "fichierfiche.h"
-#include "dossiertemporaire.h"
 
 #include <csignal>
 #include <fstream>
@@ -22,8 +22,8 @@ protected:
         return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
     }
     std::size_t nombreDeFichiers() const {
-        return static_cast<std::size_t>(std::distance(
-            fs::directory_iterator(dossier_.chemin()), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dossier_.chemin()), fs::directory_iterator()));
     }
 
     CDossierTemporaire dossier_;

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string texte(const CAttendu& octets) { return {octets.v().begin(), octets.v().end()}; }
+std::string texte(const CAttendu& octets) {
+    return {octets.v().begin(), octets.v().end()};
+}
 
 // The settings file of version 20, by hand: a genre, an owner, a pantry
 // entry; no nickname, lists and texts of later versions absent.
@@ -16,11 +18,11 @@ CAttendu reglagesVersion20() {
     for (int i = 0; i < 6; ++i) {
         o.mot(0);
     }
-    o.mot(0).mot(0);                                          // problems, medications
+    o.mot(0).mot(0);                                           // problems, medications
     o.mot(1).classe("CFProprietaires").texte("Lyon").vides(8); // owners
-    o.mot(0);                                                 // terrariums
-    o.mot(0).texte("/home/k/cheptel").entier(0).entier(1);    // diets, folder, explorer, bin
-    o.mot(0).mot(0).mot(0);                                   // lot events, memo titles, messages
+    o.mot(0);                                                  // terrariums
+    o.mot(0).texte("/home/k/cheptel").entier(0).entier(1);     // diets, folder, explorer, bin
+    o.mot(0).mot(0).mot(0);                                    // lot events, memo titles, messages
     o.mot(1).classe("CFEntreeGardeManger").texte("Souris").texte("12").vides(2);
     return o;
 }
@@ -121,7 +123,8 @@ TEST_F(Persistant, MemosOfSettingsBelowVersion19AreNotRead) {
     }
     version18.mot(0).mot(0);
     ecrire(CPersistant::kReglages, texte(version18));
-    const CAttendu memos = CAttendu().mot(1).classe("CFMemos").texte("1/1/2004").texte("Vermifuge").vides(1);
+    const CAttendu memos =
+        CAttendu().mot(1).classe("CFMemos").texte("1/1/2004").texte("Vermifuge").vides(1);
     ecrire(CPersistant::kMemos, texte(memos));
     CPersistant p;
     const CPersistant::CBilan bilan = p.charger(prefixe());

@@ -1,0 +1,49 @@
+#include "app/vivadexapp.h"
+
+#include "app/fichiersrecents.h"
+#include "app/mainframe.h"
+#include "app/plateforme.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+CVivadexApp::CVivadexApp(CPlateforme& plateforme, const CHorloge& horloge,
+                         CEnvironnement environnement)
+    : plateforme_(plateforme), horloge_(horloge), environnement_(std::move(environnement)) {}
+
+CVivadexApp::~CVivadexApp() = default;
+
+std::vector<CFichierLivre> CVivadexApp::fichiersLivres() {
+    std::vector<CFichierLivre> livres;
+    QDirIterator fichiers(QStringLiteral(":/donnees"), QDir::Files);
+    while (fichiers.hasNext()) {
+        QFile fichier(fichiers.next());
+        if (fichier.open(QIODevice::ReadOnly)) {
+            const QByteArray octets = fichier.readAll();
+            livres.emplace_back(fichier.fileName().section(QLatin1Char('/'), -1).toStdString(),
+                                std::vector<std::uint8_t>(octets.begin(), octets.end()));
+        }
+    }
+    return livres;
+}
+
+bool CVivadexApp::demarrer(const QStringList&) {
+    CDemarrage demarrage;
+    try {
+        demarrage = preparerDemarrage(environnement_, fichiersLivres());
+    } catch (const CErreurDemarrage& e) {
+        plateforme_.message(QString::fromStdString(e.what()), kTitreInformation);
+        return false;
+    }
+    const auto configuration = dossierConfiguration(environnement_);
+    recents_ = std::make_unique<CFichiersRecents>(
+        QString::fromStdString((*configuration / "vivadex" / "reglages.ini").string()));
+    fenetre_ =
+        std::make_unique<CMainFrame>(plateforme_, horloge_, demarrage.cheminDonnees, *recents_);
+    if (!fenetre_->demarrer()) {
+        fenetre_.reset();
+        return false;
+    }
+    fenetre_->show();
+    return true;
+}

@@ -1,0 +1,264 @@
+#include "app/commandes.h"
+#include "app/fichiersrecents.h"
+#include "app/mainframe.h"
+#include "environnementtest.h"
+#include "plateformescenario.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+
+// "-" stands for a separator; a shortcut follows the text after a tab.
+QStringList contenu(const QList<QAction*>& actions) {
+    QStringList lignes;
+    for (QAction* action : actions) {
+        if (action->isSeparator()) {
+            lignes << QStringLiteral("-");
+        } else if (action->isVisible()) {
+            const QString raccourci = action->shortcut().toString();
+            lignes << (raccourci.isEmpty() ? action->text() : action->text() + "\t" + raccourci);
+        }
+    }
+    return lignes;
+}
+
+QStringList titres(QMenuBar* barre) {
+    QStringList t;
+    for (QAction* menu : barre->actions()) {
+        t << menu->text();
+    }
+    return t;
+}
+
+QStringList menu(QMenuBar* barre, const QString& titre) {
+    for (QAction* action : barre->actions()) {
+        if (action->text() == titre) {
+            return contenu(action->menu()->actions());
+        }
+    }
+    return {QStringLiteral("menu absent : ") + titre};
+}
+
+} // namespace
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowIsFixedAt910By720();
+    void menuWithoutFiche();
+    void menuOverAFiche();
+    void toolbarInOrder();
+    void statusBarHasFourPanes();
+    void laterFeaturesAreDisabled();
+    void internetCommandsOnlyTellWhy();
+    void documentationOpensTheSite();
+    void sharedDataSavedWhenTheWindowCloses();
+    void lostDataFileAsksForARestart();
+    void damagedDataFileIsReportedAndKept();
+    void recentFilesAreListed();
+
+private:
+    std::unique_ptr<CMainFrame> creer();
+
+    std::unique_ptr<CInstallationTest> installation_;
+    std::unique_ptr<CPlateformeScenario> plateforme_;
+    std::unique_ptr<CFichiersRecents> recents_;
+    CHorloge horloge_;
+};
+
+void TestMainFrame::init() {
+    installation_ = std::make_unique<CInstallationTest>();
+    installation_->installer();
+    plateforme_ = std::make_unique<CPlateformeScenario>();
+    recents_ = std::make_unique<CFichiersRecents>(installation_->fichierRecents());
+    horloge_.fixer(CMoment{2026, 12, 12, 9, 30, 0});
+}
+
+void TestMainFrame::cleanup() {
+    recents_.reset();
+    plateforme_.reset();
+    installation_.reset();
+}
+
+std::unique_ptr<CMainFrame> TestMainFrame::creer() {
+    auto fenetre = std::make_unique<CMainFrame>(*plateforme_, horloge_,
+                                                installation_->cheminDonnees(), *recents_);
+    fenetre->demarrer();
+    return fenetre;
+}
+
+void TestMainFrame::windowIsFixedAt910By720() {
+    auto fenetre = creer();
+    QCOMPARE(fenetre->size(), QSize(910, 720));
+    QCOMPARE(fenetre->minimumSize(), fenetre->maximumSize());
+    QVERIFY(!(fenetre->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(fenetre->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(fenetre->windowTitle(), QStringLiteral("Vivadex"));
+}
+
+void TestMainFrame::menuWithoutFiche() {
+    auto fenetre = creer();
+    QMenuBar* barre = fenetre->menuBar();
+    QCOMPARE(titres(barre), QStringList({"Fiches animaux", "Cheptel", "Outils communs", "Internet",
+                                         "&Affichage", "Aide sur Vivadex", "&?"}));
+    QCOMPARE(menu(barre, "Fiches animaux"),
+             QStringList({"&Nouveau\tCtrl+N", "&Ouvrir...\tCtrl+O", "Mode d'affichage", "-",
+                          "Fichier récent", "-", "&Quitter"}));
+    QCOMPARE(menu(barre, "Cheptel"), QStringList({"Afficher", "Options"}));
+    QCOMPARE(menu(barre, "Outils communs"), QStringList({"Memos", "Garde manger", "Expérience"}));
+    QCOMPARE(menu(barre, "Internet"),
+             QStringList({"Echangez vos fiches et chatez", "Le livre d'or"}));
+    QCOMPARE(menu(barre, "&Affichage"), QStringList({"&Barre d'outils", "Barre d'é&tat"}));
+    QCOMPARE(menu(barre, "Aide sur Vivadex"),
+             QStringList({"Documentation disponible", "Afficher les astuces de Vivadex"}));
+    QCOMPARE(menu(barre, "&?"), QStringList({"&A propos de Vivadex...\tF1"}));
+    const QList<QKeySequence> apropos =
+        fenetre->commandes().action(CCommande::APropos)->shortcuts();
+    QVERIFY(apropos.contains(QKeySequence(Qt::SHIFT | Qt::Key_F1)));
+    QCOMPARE(fenetre->commandes().action(CCommande::Enregistrer)->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(fenetre->commandes().action(CCommande::PanneauSuivant)->shortcut(),
+             QKeySequence(Qt::Key_F6));
+    QCOMPARE(fenetre->commandes().action(CCommande::PanneauPrecedent)->shortcut(),
+             QKeySequence(Qt::SHIFT | Qt::Key_F6));
+}
+
+void TestMainFrame::menuOverAFiche() {
+    auto fenetre = creer();
+    fenetre->appliquerMenu(true);
+    QMenuBar* barre = fenetre->menuBar();
+    QCOMPARE(titres(barre), QStringList({"Fiches animaux", "Cheptel", "Outils communs", "Internet",
+                                         "&Affichage", "Fe&nêtre", "Aide sur Vivadex", "&?"}));
+    QCOMPARE(
+        menu(barre, "Fiches animaux"),
+        QStringList({"&Nouveau\tCtrl+N", "&Ouvrir...\tCtrl+O", "&Fermer", "Copie de sauvegarde",
+                     "Options sur la fiche", "Mode d'affichage de la fiche", "Impression", "-",
+                     "Fichier récent", "-", "&Quitter"}));
+    QCOMPARE(menu(barre, "Outils communs"),
+             QStringList({"Gestion des mémos", "Garde manger", "La mesure de l'expérience"}));
+    QCOMPARE(menu(barre, "Fe&nêtre"), QStringList({"&Nouvelle fenêtre", "&Cascade", "&Mosaïque",
+                                                   "&Réorganiser les icônes"}));
+
+    fenetre->appliquerMenu(false);
+    QCOMPARE(menu(fenetre->menuBar(), "Outils communs"),
+             QStringList({"Memos", "Garde manger", "Expérience"}));
+}
+
+void TestMainFrame::toolbarInOrder() {
+    auto fenetre = creer();
+    QStringList boutons;
+    for (QAction* action : fenetre->barreOutils()->actions()) {
+        boutons << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    QCOMPARE(boutons,
+             QStringList({"Afficher", "-", "&Nouveau", "&Ouvrir...", "-", "Impression", "-",
+                          "Memos", "Garde manger", "Expérience", "-", "&A propos de Vivadex..."}));
+    QCOMPARE(fenetre->barreOutils()->actions().first()->toolTip(),
+             QStringLiteral("Explorateur du cheptel"));
+}
+
+void TestMainFrame::statusBarHasFourPanes() {
+    auto fenetre = creer();
+    const QList<QLabel*> panneaux = fenetre->statusBar()->findChildren<QLabel*>();
+    QCOMPARE(panneaux.size(), 4);
+    QCOMPARE(panneaux.first()->text(), QStringLiteral("Prêt"));
+    QCOMPARE(panneaux.last()->text(), QStringLiteral("samedi 12 décembre 2026"));
+}
+
+void TestMainFrame::laterFeaturesAreDisabled() {
+    auto fenetre = creer();
+    for (CCommande c :
+         {CCommande::Impression, CCommande::AfficherExplorateur, CCommande::OptionsExplorateur}) {
+        QVERIFY(!fenetre->commandes().action(c)->isEnabled());
+    }
+    for (CCommande c : {CCommande::Echange, CCommande::LivreOr, CCommande::Documentation,
+                        CCommande::APropos, CCommande::Quitter, CCommande::BarreOutils}) {
+        QVERIFY(fenetre->commandes().action(c)->isEnabled());
+    }
+}
+
+void TestMainFrame::internetCommandsOnlyTellWhy() {
+    auto fenetre = creer();
+    fenetre->commandes().action(CCommande::Echange)->trigger();
+    fenetre->commandes().action(CCommande::LivreOr)->trigger();
+    QCOMPARE(plateforme_->echanges().size(), 2);
+    QCOMPARE(plateforme_->echanges()[0].texte,
+             QStringLiteral("La fonction de connexion à internet est désactivée\nen attendant de "
+                            "trouver ou d'acheter un hébergeur permanent."));
+    QCOMPARE(plateforme_->echanges()[1].texte,
+             QStringLiteral("Pas de connection avec le serveur.\nLe serveur doit être "
+                            "arrêté.\nRééessayez plus tard svp."));
+    QCOMPARE(plateforme_->echanges()[1].titre, QStringLiteral("!!!!"));
+}
+
+void TestMainFrame::documentationOpensTheSite() {
+    auto fenetre = creer();
+    fenetre->commandes().action(CCommande::Documentation)->trigger();
+    QCOMPARE(plateforme_->adressesOuvertes(),
+             QStringList{QString::fromLatin1(CMainFrame::kAdresseSite)});
+}
+
+void TestMainFrame::sharedDataSavedWhenTheWindowCloses() {
+    auto fenetre = creer();
+    fenetre->persistant().genres = {"Python"};
+    fenetre->persistant().memos.emplace_back().titre = "Vermifuge";
+    QVERIFY(fenetre->close());
+    CPersistant relu;
+    relu.charger(installation_->cheminDonnees());
+    QCOMPARE(relu.genres, std::vector<std::string>{"Python"});
+    QCOMPARE(relu.memos.size(), std::size_t{1});
+    QCOMPARE(relu.memos[0].titre, std::string("Vermifuge"));
+}
+
+void TestMainFrame::lostDataFileAsksForARestart() {
+    QFile::remove(installation_->fichierDonnees("Memos.dat"));
+    CMainFrame fenetre(*plateforme_, horloge_, installation_->cheminDonnees(), *recents_);
+    QVERIFY(!fenetre.demarrer());
+    QCOMPARE(plateforme_->echanges().size(), 1);
+    QCOMPARE(
+        plateforme_->echanges()[0].texte,
+        QStringLiteral("Installation des fichiers de sauvegarde\nRedémarrez le logiciel, svp"));
+    QCOMPARE(plateforme_->echanges()[0].titre, QStringLiteral("!!!"));
+    QVERIFY(QFile::exists(installation_->fichierDonnees("Memos.dat")));
+    QVERIFY(fenetre.close());
+    QCOMPARE(QFile(installation_->fichierDonnees("Persistant.dat")).size(), 0);
+}
+
+void TestMainFrame::damagedDataFileIsReportedAndKept() {
+    QFile abime(installation_->fichierDonnees("Persistant.dat"));
+    QVERIFY(abime.open(QIODevice::WriteOnly));
+    abime.write("\x18\x00\x00\x00\x05\x00", 6);
+    abime.close();
+    auto fenetre = creer();
+    QCOMPARE(plateforme_->echanges().size(), 1);
+    QVERIFY(plateforme_->echanges()[0].texte.startsWith("Format de fichier inattendu.\n"));
+    QVERIFY(plateforme_->echanges()[0].texte.contains("DPersistant.dat"));
+    fenetre->persistant().genres = {"Python"};
+    QVERIFY(fenetre->close());
+    QCOMPARE(QFile(installation_->fichierDonnees("Persistant.dat")).size(), 6);
+}
+
+void TestMainFrame::recentFilesAreListed() {
+    auto fenetre = creer();
+    for (int i = 1; i <= 7; ++i) {
+        recents_->ajouter(installation_->dossier() + QStringLiteral("/fiche%1.vdx").arg(i));
+    }
+    const QStringList fiches = menu(fenetre->menuBar(), "Fiches animaux");
+    QCOMPARE(fiches.mid(3, 7), QStringList({"-", "&1 fiche7.vdx", "&2 fiche6.vdx", "&3 fiche5.vdx",
+                                            "&4 fiche4.vdx", "&5 fiche3.vdx", "&6 fiche2.vdx"}));
+    CFichiersRecents relus(installation_->fichierRecents());
+    QCOMPARE(relus.chemins().size(), CFichiersRecents::kNombre);
+    QVERIFY(relus.chemins().first().endsWith("fiche7.vdx"));
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "mainframe_test.moc"
