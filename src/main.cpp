@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vivadex"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("vivadex"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     // Qt's own dialogs in French too, when the system has the translation.
     QTranslator traductionQt;
     if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,6 +5,10 @@
 #include "app/fichiersrecents.h"
 #include "app/icones.h"
 #include "app/plateforme.h"
+#include "tools/astuces.h"
+#include "tools/dialoguememos.h"
+#include "tools/experience.h"
+#include "tools/rappelmemo.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -168,6 +172,15 @@ void CMainFrame::brancherCommandes() {
     c.brancher(CCommande::Documentation, this,
                [this] { plateforme_.ouvrirAvecLeSysteme(QString::fromLatin1(kAdresseSite)); });
     c.brancher(CCommande::APropos, this, &CMainFrame::aPropos);
+    c.brancher(CCommande::Memos, this, [this] {
+        CDialogueMemos dialogue(persistant_, plateforme_, horloge_, this);
+        dialogue.exec();
+    });
+    c.brancher(CCommande::Experience, this, [this] {
+        CExperience dialogue(persistant_, plateforme_, horloge_, this);
+        dialogue.exec();
+    });
+    c.brancher(CCommande::Astuces, this, &CMainFrame::montrerAstuces);
 
     QAction* outils = c.action(CCommande::BarreOutils);
     outils->setCheckable(true);
@@ -222,9 +235,29 @@ bool CMainFrame::demarrer() {
     return true;
 }
 
-void CMainFrame::apresDemarrage() {}
+void CMainFrame::apresDemarrage() {
+    const CMoment maintenant = horloge_.maintenant();
+    rappelerMemos(persistant_.memos, maintenant.date(),
+                  [this](const CFMemos& memo) { return CRappelMemo::montrer(memo, this); });
+}
 
-void CMainFrame::astucesAuDemarrage() {}
+void CMainFrame::astucesAuDemarrage() {
+    if (!persistant_.astucesMontrees && persistant_.astucesAuDemarrage != 0) {
+        montrerAstuces();
+    }
+}
+
+void CMainFrame::montrerAstuces() {
+    persistant_.astucesMontrees = true;
+    const CMoment maintenant = horloge_.maintenant();
+    const auto graine = static_cast<unsigned>(
+        (std::chrono::sys_days{maintenant.date()} + std::chrono::hours{maintenant.heure} +
+         std::chrono::minutes{maintenant.minute} + std::chrono::seconds{maintenant.seconde})
+            .time_since_epoch()
+            .count());
+    CAstuces dialogue(persistant_, cheminDonnees_ + "Tips.dat", graine, this);
+    dialogue.exec();
+}
 
 void CMainFrame::enregistrerDonnees() {
     if (!donneesChargees_) {

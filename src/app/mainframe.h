@@ -56,6 +56,7 @@ private:
     void apresDemarrage();
     // Posted at start: the tips, once, when the keeper wants them.
     void astucesAuDemarrage();
+    void montrerAstuces();
     void enregistrerDonnees();
     void aPropos();
 

@@ -8,6 +8,7 @@
 CSelecteurTemps::CSelecteurTemps(QDateTimeEdit* editeur, const QString& nomCase, QWidget* parent)
     : QWidget(parent), case_(new QCheckBox(this)) {
     editeur->setParent(this);
+    editeur->setLocale(QLocale(QLocale::French, QLocale::France));
     case_->setChecked(true);
     case_->setAccessibleName(nomCase);
     case_->setToolTip(nomCase);

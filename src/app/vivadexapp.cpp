@@ -7,6 +7,12 @@
 #include <QDirIterator>
 #include <QFile>
 
+// The resources live in a static library: they must be registered by hand,
+// from outside any namespace.
+static void enregistrerRessources() {
+    Q_INIT_RESOURCE(vivadex);
+}
+
 CVivadexApp::CVivadexApp(CPlateforme& plateforme, const CHorloge& horloge,
                          CEnvironnement environnement)
     : plateforme_(plateforme), horloge_(horloge), environnement_(std::move(environnement)) {}
@@ -14,6 +20,7 @@ CVivadexApp::CVivadexApp(CPlateforme& plateforme, const CHorloge& horloge,
 CVivadexApp::~CVivadexApp() = default;
 
 std::vector<CFichierLivre> CVivadexApp::fichiersLivres() {
+    enregistrerRessources();
     std::vector<CFichierLivre> livres;
     QDirIterator fichiers(QStringLiteral(":/donnees"), QDir::Files);
     while (fichiers.hasNext()) {

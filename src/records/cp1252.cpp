@@ -147,3 +147,19 @@ std::string utf8VersCp1252(std::string_view texte) {
     utf8VersCp1252(texte, sortie);
     return sortie;
 }
+
+bool estUtf8(std::string_view octets) {
+    std::size_t pos = 0;
+    while (pos < octets.size()) {
+        const std::size_t avant = pos;
+        if (lireUtf8(octets, pos) == kRemplacement &&
+            octets.substr(avant, pos - avant) != "\uFFFD") {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string texteDeFichier(std::string_view octets) {
+    return estUtf8(octets) ? std::string(octets) : cp1252VersUtf8(octets);
+}

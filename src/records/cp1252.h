@@ -29,3 +29,10 @@ void ajouterUtf8(char32_t point, std::string& sortie);
 // Decodes one UTF-8 character at `pos`, advancing it; returns U+FFFD for an
 // invalid sequence (advancing by one byte).
 char32_t lireUtf8(std::string_view texte, std::size_t& pos);
+
+// Whether the bytes are valid UTF-8.
+bool estUtf8(std::string_view octets);
+
+// A text file's content in UTF-8: as it is when it is valid UTF-8, else
+// read as Windows-1252.
+std::string texteDeFichier(std::string_view octets);

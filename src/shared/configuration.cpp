@@ -18,17 +18,6 @@ std::optional<std::string> variable(const char* nom) {
     return std::string(valeur);
 }
 
-bool estUtf8(std::string_view texte) {
-    std::size_t pos = 0;
-    while (pos < texte.size()) {
-        const std::size_t avant = pos;
-        if (lireUtf8(texte, pos) == 0xFFFD && texte.substr(avant, pos - avant) != "\uFFFD") {
-            return false;
-        }
-    }
-    return true;
-}
-
 void creerDossier(const fs::path& dossier) {
     std::error_code ec;
     fs::create_directories(dossier, ec);
@@ -72,8 +61,7 @@ std::optional<std::string> lireCheminVivadex(std::string_view contenu) {
     }
     std::string_view valeur = lu.substr(cle + std::string_view(kCleCheminVivadex).size());
     valeur = valeur.substr(0, valeur.find_first_of(std::string_view("\r\n\0", 3)));
-    // Text files are UTF-8 when they can be, else Windows-1252.
-    return estUtf8(valeur) ? std::string(valeur) : cp1252VersUtf8(valeur);
+    return texteDeFichier(valeur);
 }
 
 std::string prefixeDonnees(const fs::path& programme) {

@@ -31,7 +31,10 @@ void TestVivadexApp::firstStartInstallsAndShowsTheWindow() {
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), ("CheminVivadex=" + installation.programme() + "\n").toUtf8());
     QVERIFY(QDir(installation.programme() + "/FichesImprimees").exists());
-    for (const CFichierLivre& livre : CVivadexApp::fichiersLivres()) {
+    const std::vector<CFichierLivre> livres = CVivadexApp::fichiersLivres();
+    QVERIFY(std::any_of(livres.begin(), livres.end(),
+                        [](const CFichierLivre& l) { return l.first == "DTips.dat"; }));
+    for (const CFichierLivre& livre : livres) {
         QVERIFY(QFile::exists(installation.programme() + "/Data/" +
                               QString::fromStdString(livre.first)));
     }

@@ -1,0 +1,74 @@
+#include "valeurs.h"
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+// Reads an optionally signed integer after blanks, as scanf's %d does.
+std::optional<long long> lireEntier(std::string_view texte, std::size_t& pos) {
+    while (pos < texte.size() && std::isspace(static_cast<unsigned char>(texte[pos])) != 0) {
+        ++pos;
+    }
+    bool negatif = false;
+    if (pos < texte.size() && (texte[pos] == '-' || texte[pos] == '+')) {
+        negatif = texte[pos] == '-';
+        ++pos;
+    }
+    const std::size_t debut = pos;
+    long long valeur = 0;
+    while (pos < texte.size() && std::isdigit(static_cast<unsigned char>(texte[pos])) != 0) {
+        if (valeur < std::numeric_limits<int>::max()) {
+            valeur = valeur * 10 + (texte[pos] - '0');
+        }
+        ++pos;
+    }
+    if (pos == debut) {
+        return std::nullopt;
+    }
+    return negatif ? -valeur : valeur;
+}
+
+} // namespace
+
+std::string texteDate(const std::chrono::year_month_day& date) {
+    return std::to_string(static_cast<unsigned>(date.day())) + "/" +
+           std::to_string(static_cast<unsigned>(date.month())) + "/" +
+           std::to_string(static_cast<int>(date.year()));
+}
+
+std::string texteHeure(int heure, int minute, int seconde) {
+    return std::to_string(heure) + " : " + std::to_string(minute) + " : " + std::to_string(seconde);
+}
+
+std::optional<std::chrono::year_month_day> lireDate(std::string_view texte) {
+    std::size_t pos = 0;
+    const auto jour = lireEntier(texte, pos);
+    if (!jour || pos >= texte.size() || texte[pos++] != '/') {
+        return std::nullopt;
+    }
+    const auto mois = lireEntier(texte, pos);
+    if (!mois || pos >= texte.size() || texte[pos++] != '/') {
+        return std::nullopt;
+    }
+    const auto annee = lireEntier(texte, pos);
+    if (!annee || *jour < 1 || *jour > 31 || *mois < 1 || *mois > 12 || *annee < -32767 ||
+        *annee > 32767) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(*annee)},
+                                           std::chrono::month{static_cast<unsigned>(*mois)},
+                                           std::chrono::day{static_cast<unsigned>(*jour)}};
+    return date.ok() ? std::optional(date) : std::nullopt;
+}
+
+int entierEnTete(std::string_view texte) {
+    std::size_t pos = 0;
+    const auto valeur = lireEntier(texte, pos);
+    if (!valeur) {
+        return 0;
+    }
+    constexpr long long minimum = std::numeric_limits<int>::min();
+    constexpr long long maximum = std::numeric_limits<int>::max();
+    return static_cast<int>(*valeur < minimum ? minimum : *valeur > maximum ? maximum : *valeur);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Records hold every value as text. Dates are written "%d/%d/%d" (day,
+// month, four-digit year, no leading zeros), times "%d : %d : %d"; the
+// single text "?" stands for no date or no time.
+
+inline constexpr const char* kSansDate = "?";
+
+std::string texteDate(const std::chrono::year_month_day& date);
+std::string texteHeure(int heure, int minute, int seconde);
+
+// Reads a date text as day/month/year; none for "?", for text that does not
+// give three numbers, or for a day the calendar does not have.
+std::optional<std::chrono::year_month_day> lireDate(std::string_view texte);
+
+// The integer a text starts with, after blanks, as C's atoi reads it: 0 when
+// there is none.
+int entierEnTete(std::string_view texte);

@@ -1,0 +1,36 @@
+#include "souvenirs.h"
+
+#include <algorithm>
+
+bool retenir(std::vector<std::string>& liste, const std::string& valeur) {
+    if (valeur.empty() || std::find(liste.begin(), liste.end(), valeur) != liste.end()) {
+        return false;
+    }
+    liste.insert(liste.begin(), valeur);
+    return true;
+}
+
+void oublier(std::vector<std::string>& liste, const std::string& valeur) {
+    std::erase(liste, valeur);
+}
+
+bool retenirAvec(std::vector<std::string>& liste, std::vector<std::string>& parallele,
+                 const std::string& valeur, const std::string& valeurParallele) {
+    if (!retenir(liste, valeur)) {
+        return false;
+    }
+    parallele.insert(parallele.begin(), valeurParallele);
+    return true;
+}
+
+void oublierAvec(std::vector<std::string>& liste, std::vector<std::string>& parallele,
+                 const std::string& valeur) {
+    for (std::size_t i = liste.size(); i-- > 0;) {
+        if (liste[i] == valeur) {
+            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < parallele.size()) {
+                parallele.erase(parallele.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+}

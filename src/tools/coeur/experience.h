@@ -1,0 +1,28 @@
+#pragma once
+
+#include "fgeneral.h"
+#include "horloge.h"
+#include "persistant.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The animal groups of the experience measure, in the order of its choices,
+// with the name shown in "Vous possédez %d %s-année.".
+inline constexpr std::array<const char*, 5> kGroupesExperience{"Amphibiens", "Lezards", "Mygales",
+                                                               "Serpents", "Tortues"};
+
+// The fiche paths counted for group `groupe` (an index of kGroupesExperience).
+std::vector<std::string>& fichesDuGroupe(CPersistant& persistant, std::size_t groupe);
+
+// Whether a fiche can count: it has an arrival date.
+bool compteDansExperience(const CFGeneral& general);
+
+// Seconds of keeping of one animal: from its arrival at 01:01:01 to its
+// departure at 01:01:01, or to `maintenant` while it has not left. Zero for
+// a fiche that cannot count.
+long long secondesDeGarde(const CFGeneral& general, const CMoment& maintenant);
+
+// Whole years in a total of seconds: its whole days divided by 365.
+long long anneesDeGarde(long long secondes);

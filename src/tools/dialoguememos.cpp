@@ -1,0 +1,251 @@
+#include "tools/dialoguememos.h"
+
+#include "app/plateforme.h"
+#include "horloge.h"
+#include "persistant.h"
+#include "souvenirs.h"
+#include "tools/coeur/memos.h"
+#include "valeurs.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A memo without a date shows the picker at its minimum, displayed "?".
+const QDate kDateAbsente(1752, 9, 14);
+
+QString qt(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
+                               const CHorloge& horloge, QWidget* parent)
+    : QDialog(parent), persistant_(persistant), plateforme_(plateforme), horloge_(horloge),
+      liste_(new QListWidget(this)), date_(new QDateEdit(this)),
+      repetitions_(new QButtonGroup(this)), mois_(new QLineEdit(this)), titre_(new QComboBox(this)),
+      message_(new QPlainTextEdit(this)),
+      supprimer_(new QPushButton(QStringLiteral("Supprimer la sel."), this)),
+      modifier_(new QPushButton(QStringLiteral("Modifier la sel"), this)),
+      ajouter_(new QPushButton(QStringLiteral("Ajouter un mémo"), this)),
+      oublier_(new QPushButton(QStringLiteral("Suppr"), this)),
+      valider_(new QPushButton(QStringLiteral("VALIDER"), this)),
+      enCours_(new QGroupBox(QStringLiteral("Mémo en cours"), this)) {
+    setWindowTitle(QStringLiteral("Mémos"));
+    liste_->setAccessibleName(QStringLiteral("Mémos"));
+    date_->setLocale(QLocale(QLocale::French, QLocale::France));
+    date_->setCalendarPopup(true);
+    date_->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
+    date_->setMinimumDate(kDateAbsente);
+    date_->setSpecialValueText(QStringLiteral("?"));
+    titre_->setEditable(true);
+    titre_->setInsertPolicy(QComboBox::NoInsert);
+    mois_->setMaximumWidth(50);
+
+    const QStringList choix{QStringLiteral("Mémo unique"), QStringLiteral("Répéter chaque semaine"),
+                            QStringLiteral("Répéter 1 semaine sur 2"),
+                            QStringLiteral("Répéter 1 semaine sur 4")};
+    auto* colonneRepetitions = new QVBoxLayout;
+    for (int i = 0; i < choix.size(); ++i) {
+        auto* bouton = new QRadioButton(choix[i], this);
+        repetitions_->addButton(bouton, i);
+        colonneRepetitions->addWidget(bouton);
+    }
+    repetitions_->button(0)->setChecked(true);
+    auto* duree = new QHBoxLayout;
+    auto* pendant = new QLabel(QStringLiteral("pendant"), this);
+    pendant->setBuddy(mois_);
+    duree->addWidget(pendant);
+    duree->addWidget(mois_);
+    duree->addWidget(new QLabel(QStringLiteral("mois"), this));
+    duree->addStretch();
+    colonneRepetitions->addLayout(duree);
+
+    auto* ligneTitre = new QHBoxLayout;
+    ligneTitre->addWidget(titre_, 1);
+    ligneTitre->addWidget(oublier_);
+    auto* champs = new QFormLayout;
+    champs->addRow(QStringLiteral("Date"), date_);
+    champs->addRow(colonneRepetitions);
+    champs->addRow(QStringLiteral("Titre"), ligneTitre);
+    champs->addRow(QStringLiteral("Message"), message_);
+    champs->addRow(valider_);
+    enCours_->setLayout(champs);
+
+    auto* boutonsListe = new QHBoxLayout;
+    boutonsListe->addWidget(supprimer_);
+    boutonsListe->addWidget(modifier_);
+    boutonsListe->addWidget(ajouter_);
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(liste_, 1);
+    gauche->addLayout(boutonsListe);
+    auto* sortir = new QPushButton(QStringLiteral("Sortir"), this);
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(enCours_, 1);
+    droite->addWidget(sortir, 0, Qt::AlignRight);
+    auto* disposition = new QHBoxLayout(this);
+    disposition->addLayout(gauche, 1);
+    disposition->addLayout(droite, 1);
+    resize(760, 460);
+
+    connect(liste_, &QListWidget::currentRowChanged, this, &CDialogueMemos::afficherSelection);
+    connect(liste_, &QListWidget::itemDoubleClicked, this, &CDialogueMemos::modifier);
+    connect(ajouter_, &QPushButton::clicked, this, &CDialogueMemos::ajouter);
+    connect(modifier_, &QPushButton::clicked, this, &CDialogueMemos::modifier);
+    connect(supprimer_, &QPushButton::clicked, this, &CDialogueMemos::supprimer);
+    connect(valider_, &QPushButton::clicked, this, &CDialogueMemos::valider);
+    connect(oublier_, &QPushButton::clicked, this, &CDialogueMemos::oublierTitre);
+    connect(sortir, &QPushButton::clicked, this, &QDialog::accept);
+    connect(titre_, &QComboBox::activated, this, &CDialogueMemos::choisirTitre);
+    connect(repetitions_, &QButtonGroup::idClicked, this,
+            [this](int choix) { mois_->setEnabled(choix != 0); });
+    actualiser();
+}
+
+QPushButton* CDialogueMemos::bouton(const QString& texte) const {
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b->text() == texte) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void CDialogueMemos::actualiser() {
+    titre_->clear();
+    for (const std::string& titre : persistant_.titresMemos) {
+        titre_->addItem(qt(titre));
+    }
+    const QSignalBlocker silence(liste_);
+    liste_->clear();
+    for (const CFMemos& memo : persistant_.memos) {
+        liste_->insertItem(0, qt(memo.date) + QStringLiteral(" : ") + qt(memo.titre));
+    }
+    activerEditeur(false);
+    titre_->setCurrentIndex(-1);
+    titre_->setEditText(QString());
+}
+
+void CDialogueMemos::activerEditeur(bool actif) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{date_, titre_, message_, oublier_, valider_}) {
+        w->setEnabled(actif);
+    }
+    for (QAbstractButton* b : repetitions_->buttons()) {
+        b->setEnabled(actif && mode_ == Mode::Nouveau);
+    }
+    mois_->setEnabled(actif && mode_ == Mode::Nouveau && repetitions_->checkedId() != 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ajouter_, modifier_, supprimer_, liste_}) {
+        w->setEnabled(!actif);
+    }
+}
+
+int CDialogueMemos::memoSelectionne() const {
+    const int ligne = liste_->currentRow();
+    if (ligne < 0 || ligne >= static_cast<int>(persistant_.memos.size())) {
+        return -1;
+    }
+    return static_cast<int>(persistant_.memos.size()) - 1 - ligne;
+}
+
+void CDialogueMemos::afficherSelection() {
+    const int position = memoSelectionne();
+    if (position < 0) {
+        return;
+    }
+    const CFMemos& memo = persistant_.memos[static_cast<std::size_t>(position)];
+    titre_->setEditText(qt(memo.titre));
+    message_->setPlainText(qt(memo.message));
+    const auto jour = lireDate(memo.date);
+    date_->setDate(jour ? QDate(static_cast<int>(jour->year()),
+                                static_cast<int>(static_cast<unsigned>(jour->month())),
+                                static_cast<int>(static_cast<unsigned>(jour->day())))
+                        : kDateAbsente);
+}
+
+void CDialogueMemos::ajouter() {
+    mode_ = Mode::Nouveau;
+    const CMoment aujourdhui = horloge_.maintenant();
+    date_->setDate(QDate(aujourdhui.annee, aujourdhui.mois, aujourdhui.jour));
+    titre_->setCurrentIndex(-1);
+    titre_->setEditText(QString());
+    message_->clear();
+    activerEditeur(true);
+}
+
+void CDialogueMemos::modifier() {
+    mode_ = Mode::Modification;
+    repetitions_->button(0)->setChecked(true);
+    activerEditeur(true);
+}
+
+void CDialogueMemos::supprimer() {
+    if (!plateforme_.question(QStringLiteral("Etes vous sûr de vouloir supprimer la sélection ?"),
+                              kTitreConfirmation)) {
+        return;
+    }
+    const int position = memoSelectionne();
+    if (position >= 0) {
+        persistant_.memos.erase(persistant_.memos.begin() + position);
+    }
+    actualiser();
+}
+
+void CDialogueMemos::choisirTitre(int index) {
+    if (index < 0 || titre_->itemText(index).isEmpty() ||
+        index >= static_cast<int>(persistant_.messagesMemos.size())) {
+        return;
+    }
+    message_->setPlainText(qt(persistant_.messagesMemos[static_cast<std::size_t>(index)]));
+}
+
+void CDialogueMemos::oublierTitre() {
+    const QString titre = titre_->currentText();
+    if (titre_->findText(titre, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        return;
+    }
+    oublierAvec(persistant_.titresMemos, persistant_.messagesMemos, titre.toStdString());
+    actualiser();
+}
+
+void CDialogueMemos::valider() {
+    const std::string titre = titre_->currentText().toStdString();
+    const std::string message = message_->toPlainText().toStdString();
+    retenirAvec(persistant_.titresMemos, persistant_.messagesMemos, titre, message);
+    const QDate jour = date_->date();
+    const bool sansDate = jour == kDateAbsente;
+    const std::chrono::year_month_day premiere{
+        std::chrono::year{jour.year()}, std::chrono::month{static_cast<unsigned>(jour.month())},
+        std::chrono::day{static_cast<unsigned>(jour.day())}};
+    const auto memo = [&](const std::string& date) {
+        CFMemos m;
+        m.date = date;
+        m.titre = titre;
+        m.message = message;
+        return m;
+    };
+    if (mode_ == Mode::Nouveau) {
+        const auto repetition = static_cast<CRepetition>(repetitions_->checkedId());
+        for (const auto& date : datesDesMemos(premiere, repetition, mois_->text().toStdString())) {
+            persistant_.memos.push_back(memo(sansDate ? kSansDate : texteDate(date)));
+        }
+    } else if (mode_ == Mode::Modification && memoSelectionne() >= 0) {
+        persistant_.memos[static_cast<std::size_t>(memoSelectionne())] =
+            memo(sansDate ? kSansDate : texteDate(premiere));
+    }
+    actualiser();
+}

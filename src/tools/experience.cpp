@@ -1,0 +1,157 @@
+#include "tools/experience.h"
+
+#include "app/plateforme.h"
+#include "erreurarchive.h"
+#include "fichier.h"
+#include "fichierfiche.h"
+#include "tools/coeur/experience.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+// The general record of a fiche file, or none when it cannot be read.
+std::optional<CFGeneral> generalDe(const std::string& chemin, const CMoment& maintenant) {
+    try {
+        return chargerFiche(chemin, maintenant).fiche.general;
+    } catch (const CErreurFichier&) {
+    } catch (const CErreurArchive&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CExperience::CExperience(CPersistant& persistant, CPlateforme& plateforme, const CHorloge& horloge,
+                         QWidget* parent)
+    : QDialog(parent), persistant_(persistant), plateforme_(plateforme), horloge_(horloge),
+      groupe_(new QComboBox(this)),
+      resultat_(new QLabel(QStringLiteral("Vous possédez .. reptiles-année."), this)),
+      fiches_(new QListWidget(this)) {
+    setWindowTitle(QStringLiteral("La mesure de l'expérience"));
+    const QStringList choix{QStringLiteral("Amphibiens"), QStringLiteral("Lézards"),
+                            QStringLiteral("Mygales"), QStringLiteral("Serpents"),
+                            QStringLiteral("Tortues")};
+    groupe_->addItems(choix);
+    groupe_->setCurrentIndex(-1);
+    groupe_->setAccessibleName(QStringLiteral("Type d'années"));
+    QFont grasse = resultat_->font();
+    grasse.setBold(true);
+    resultat_->setFont(grasse);
+    fiches_->setAccessibleName(QStringLiteral("Fiches comptées"));
+
+    auto* choixGroupe = new QGroupBox(
+        QStringLiteral("Sélectionnez un type d'année pour mesurer votre expérience"), this);
+    auto* haut = new QVBoxLayout(choixGroupe);
+    haut->addWidget(groupe_);
+    haut->addWidget(resultat_);
+    auto* ajout = new QGroupBox(QStringLiteral("Ajoutez à votre expérience"), this);
+    auto* ajouter = new QPushButton(QStringLiteral("Ajoutez une fiche au décompte"), this);
+    auto* supprimer = new QPushButton(QStringLiteral("Supprimez la fiche sélectionnée"), this);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(ajouter);
+    boutons->addWidget(supprimer);
+    auto* bas = new QVBoxLayout(ajout);
+    bas->addWidget(fiches_, 1);
+    bas->addLayout(boutons);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(choixGroupe);
+    disposition->addWidget(ajout, 1);
+    resize(560, 420);
+
+    connect(groupe_, &QComboBox::currentIndexChanged, this, &CExperience::recalculer);
+    connect(ajouter, &QPushButton::clicked, this, &CExperience::ajouter);
+    connect(supprimer, &QPushButton::clicked, this, &CExperience::supprimer);
+}
+
+bool CExperience::groupeChoisi() {
+    if (groupe_->currentIndex() < 0) {
+        plateforme_.message(QStringLiteral("Selectionnez d'abord un type d'années"), QString());
+        return false;
+    }
+    return true;
+}
+
+void CExperience::recalculer() {
+    const int index = groupe_->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    const std::vector<std::string>& chemins =
+        fichesDuGroupe(persistant_, static_cast<std::size_t>(index));
+    fiches_->clear();
+    const CMoment maintenant = horloge_.maintenant();
+    long long secondes = 0;
+    for (const std::string& chemin : chemins) {
+        fiches_->addItem(QString::fromStdString(chemin));
+        // A fiche that can no longer be read stays listed and counts nothing.
+        if (const auto general = generalDe(chemin, maintenant)) {
+            secondes += secondesDeGarde(*general, maintenant);
+        }
+    }
+    resultat_->setText(
+        QStringLiteral("Vous possédez %1 %2-année.")
+            .arg(anneesDeGarde(secondes))
+            .arg(QString::fromLatin1(kGroupesExperience[static_cast<std::size_t>(index)])));
+}
+
+void CExperience::ajouter() {
+    if (!groupeChoisi()) {
+        return;
+    }
+    std::vector<std::string>& liste =
+        fichesDuGroupe(persistant_, static_cast<std::size_t>(groupe_->currentIndex()));
+    const QStringList choisis = plateforme_.fichierAOuvrir(QStringLiteral("Sélection :"),
+                                                           QStringLiteral("Vivadex (*.vdx)"), true);
+    bool sansArrivee = false;
+    QStringList illisibles;
+    for (const QString& chemin : choisis) {
+        const auto general = generalDe(chemin.toStdString(), horloge_.maintenant());
+        if (!general) {
+            illisibles << chemin;
+        } else if (!compteDansExperience(*general)) {
+            sansArrivee = true;
+        } else {
+            liste.push_back(chemin.toStdString());
+        }
+    }
+    if (sansArrivee) {
+        plateforme_.message(
+            QStringLiteral("Au moins une fiche n'a pas pu être ajoutée, car le champ "
+                           "'Date d'arrivée' n'est pas renseigné"),
+            QString());
+    }
+    if (!illisibles.isEmpty()) {
+        plateforme_.message(QStringLiteral("Ces fichiers ne sont pas des fiches lisibles et n'ont "
+                                           "pas été ajoutés :\n") +
+                                illisibles.join(QLatin1Char('\n')),
+                            QString());
+    }
+    recalculer();
+}
+
+void CExperience::supprimer() {
+    if (!groupeChoisi()) {
+        return;
+    }
+    if (fiches_->currentItem() == nullptr) {
+        plateforme_.message(QStringLiteral("Selectionnez d'abord une fiche à supprimer."),
+                            QString());
+        return;
+    }
+    std::vector<std::string>& liste =
+        fichesDuGroupe(persistant_, static_cast<std::size_t>(groupe_->currentIndex()));
+    const auto premiere =
+        std::find(liste.begin(), liste.end(), fiches_->currentItem()->text().toStdString());
+    if (premiere != liste.end()) {
+        liste.erase(premiere);
+    }
+    recalculer();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/coeur/memos.h"
+
+#include <QDialog>
+
+class QCheckBox;
+
+// "Mémo !": a due memo, to acknowledge or to be reminded of later.
+class CRappelMemo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CRappelMemo(const CFMemos& memo, QWidget* parent = nullptr);
+
+    QCheckBox* plusTard() const { return plusTard_; }
+    QString texte() const;
+    // The answer, once the box is closed.
+    CReponseRappel reponse() const;
+
+    // Shows the box and waits for the answer.
+    static CReponseRappel montrer(const CFMemos& memo, QWidget* parent);
+
+private:
+    QCheckBox* plusTard_;
+    QString texte_;
+};

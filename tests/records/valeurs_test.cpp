@@ -1,0 +1,29 @@
+#include "valeurs.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+TEST(Valeurs, DatesAndTimesAsTheRecordsWriteThem) {
+    EXPECT_EQ(texteDate(year{2003} / 12 / 7), "7/12/2003");
+    EXPECT_EQ(texteHeure(9, 5, 0), "9 : 5 : 0");
+    EXPECT_EQ(lireDate("7/12/2003"), std::optional(year{2003} / 12 / 7));
+    EXPECT_EQ(lireDate(" 07/ 12/2003 "), std::optional(year{2003} / 12 / 7));
+    for (const char* illisible : {"?", "", "7/12", "a/b/c", "31/2/2004", "0/1/2000", "1/13/2000"}) {
+        EXPECT_EQ(lireDate(illisible), std::nullopt) << illisible;
+    }
+}
+
+TEST(Valeurs, LeadingIntegerAsAtoiReadsIt) {
+    const std::pair<const char*, int> cas[] = {{"12", 12},
+                                               {" 7 souris", 7},
+                                               {"-3", -3},
+                                               {"+4", 4},
+                                               {"abc", 0},
+                                               {"", 0},
+                                               {"99999999999", 2147483647},
+                                               {"-99999999999", -2147483647 - 1}};
+    for (const auto& [texte, attendu] : cas) {
+        EXPECT_EQ(entierEnTete(texte), attendu) << texte;
+    }
+}

@@ -1,0 +1,27 @@
+#include "souvenirs.h"
+
+#include <gtest/gtest.h>
+
+using Liste = std::vector<std::string>;
+
+TEST(Souvenirs, NewValuesGoToTheFrontOnce) {
+    Liste genres{"Boa"};
+    EXPECT_TRUE(retenir(genres, "Python"));
+    EXPECT_FALSE(retenir(genres, "Python"));
+    EXPECT_FALSE(retenir(genres, ""));
+    EXPECT_EQ(genres, (Liste{"Python", "Boa"}));
+    oublier(genres, "Boa");
+    EXPECT_EQ(genres, Liste{"Python"});
+}
+
+TEST(Souvenirs, ParallelListsChangeTogether) {
+    Liste titres{"A", "B", "A"};
+    Liste messages{"a1", "b", "a2"};
+    EXPECT_TRUE(retenirAvec(titres, messages, "C", "c"));
+    EXPECT_FALSE(retenirAvec(titres, messages, "B", "autre"));
+    EXPECT_EQ(titres, (Liste{"C", "A", "B", "A"}));
+    EXPECT_EQ(messages, (Liste{"c", "a1", "b", "a2"}));
+    oublierAvec(titres, messages, "A");
+    EXPECT_EQ(titres, (Liste{"C", "B"}));
+    EXPECT_EQ(messages, (Liste{"c", "b"}));
+}

@@ -1,0 +1,182 @@
+#include "horloge.h"
+#include "persistant.h"
+#include "plateformescenario.h"
+#include "tools/dialoguememos.h"
+#include "tools/rappelmemo.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QStringList lignes(QListWidget* liste) {
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i) {
+        l << liste->item(i)->text();
+    }
+    return l;
+}
+
+CFMemos memo(const std::string& date, const std::string& titre, const std::string& message) {
+    CFMemos m;
+    m.date = date;
+    m.titre = titre;
+    m.message = message;
+    return m;
+}
+
+} // namespace
+
+class TestMemos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void newMemoRepeatedWeekly();
+    void chosenTitleFillsItsMessage();
+    void modifyKeepsThePosition();
+    void deleteAsksFirst();
+    void forgettingATitleLeavesTheMemos();
+    void reminderBoxAnswers();
+
+private:
+    std::unique_ptr<CDialogueMemos> ouvrir();
+
+    CPersistant persistant_;
+    CPlateformeScenario plateforme_;
+    CHorloge horloge_;
+};
+
+void TestMemos::init() {
+    persistant_ = CPersistant();
+    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
+}
+
+std::unique_ptr<CDialogueMemos> TestMemos::ouvrir() {
+    return std::make_unique<CDialogueMemos>(persistant_, plateforme_, horloge_);
+}
+
+void TestMemos::newMemoRepeatedWeekly() {
+    auto d = ouvrir();
+    QVERIFY(!d->date()->isEnabled());
+    d->bouton("Ajouter un mémo")->click();
+    QCOMPARE(d->mode(), CDialogueMemos::Mode::Nouveau);
+    QCOMPARE(d->date()->date(), QDate(2026, 12, 12));
+    QVERIFY(!d->liste()->isEnabled());
+    QVERIFY(!d->mois()->isEnabled());
+    d->date()->setDate(QDate(2004, 1, 28));
+    d->repetitions()->button(1)->click();
+    QVERIFY(d->mois()->isEnabled());
+    d->mois()->setText("1");
+    d->titre()->setEditText("Vermifuge");
+    d->message()->setPlainText("Donner le vermifuge");
+    d->bouton("VALIDER")->click();
+
+    QCOMPARE(persistant_.memos.size(), std::size_t{4});
+    QCOMPARE(lignes(d->liste()), QStringList({"18/2/2004 : Vermifuge", "11/2/2004 : Vermifuge",
+                                              "4/2/2004 : Vermifuge", "28/1/2004 : Vermifuge"}));
+    QCOMPARE(persistant_.memos[3].message, std::string("Donner le vermifuge"));
+    QCOMPARE(persistant_.titresMemos, std::vector<std::string>{"Vermifuge"});
+    QCOMPARE(persistant_.messagesMemos, std::vector<std::string>{"Donner le vermifuge"});
+    QVERIFY(!d->bouton("VALIDER")->isEnabled());
+    QVERIFY(d->liste()->isEnabled());
+}
+
+void TestMemos::chosenTitleFillsItsMessage() {
+    persistant_.titresMemos = {"Nourrir", "Vermifuge"};
+    persistant_.messagesMemos = {"Deux souris", "Donner le vermifuge"};
+    auto d = ouvrir();
+    d->bouton("Ajouter un mémo")->click();
+    d->titre()->setCurrentIndex(1);
+    emit d->titre()->activated(1);
+    QCOMPARE(d->message()->toPlainText(), QStringLiteral("Donner le vermifuge"));
+    d->titre()->setEditText("Pesée");
+    d->bouton("VALIDER")->click();
+    QCOMPARE(persistant_.titresMemos, (std::vector<std::string>{"Pesée", "Nourrir", "Vermifuge"}));
+    QCOMPARE(persistant_.messagesMemos[0], std::string("Donner le vermifuge"));
+    QCOMPARE(d->titre()->itemText(0), QStringLiteral("Pesée"));
+    QCOMPARE(persistant_.memos.size(), std::size_t{1});
+    QCOMPARE(persistant_.memos[0].date, std::string("12/12/2026"));
+}
+
+void TestMemos::modifyKeepsThePosition() {
+    persistant_.memos = {memo("1/1/2026", "A", "a"), memo("2/1/2026", "B", "b"),
+                         memo("?", "C", "c")};
+    auto d = ouvrir();
+    QCOMPARE(lignes(d->liste()), QStringList({"? : C", "2/1/2026 : B", "1/1/2026 : A"}));
+    d->liste()->setCurrentRow(1);
+    QCOMPARE(d->titre()->currentText(), QStringLiteral("B"));
+    QCOMPARE(d->message()->toPlainText(), QStringLiteral("b"));
+    QCOMPARE(d->date()->date(), QDate(2026, 1, 2));
+    d->bouton("Modifier la sel")->click();
+    QCOMPARE(d->mode(), CDialogueMemos::Mode::Modification);
+    QVERIFY(!d->repetitions()->button(1)->isEnabled());
+    d->message()->setPlainText("b modifié");
+    d->date()->setDate(QDate(2026, 1, 5));
+    d->bouton("VALIDER")->click();
+    QCOMPARE(persistant_.memos.size(), std::size_t{3});
+    QCOMPARE(persistant_.memos[1].date, std::string("5/1/2026"));
+    QCOMPARE(persistant_.memos[1].message, std::string("b modifié"));
+    QCOMPARE(lignes(d->liste()), QStringList({"? : C", "5/1/2026 : B", "1/1/2026 : A"}));
+
+    // A memo without a date keeps it when modified.
+    d->liste()->setCurrentRow(0);
+    d->bouton("Modifier la sel")->click();
+    d->bouton("VALIDER")->click();
+    QCOMPARE(persistant_.memos[2].date, std::string("?"));
+}
+
+void TestMemos::deleteAsksFirst() {
+    persistant_.memos = {memo("1/1/2026", "A", ""), memo("2/1/2026", "B", "")};
+    auto d = ouvrir();
+    d->liste()->setCurrentRow(0);
+    plateforme_.prevoirQuestion(false);
+    d->bouton("Supprimer la sel.")->click();
+    QCOMPARE(persistant_.memos.size(), std::size_t{2});
+    d->liste()->setCurrentRow(0);
+    plateforme_.prevoirQuestion(true);
+    d->bouton("Supprimer la sel.")->click();
+    QCOMPARE(persistant_.memos.size(), std::size_t{1});
+    QCOMPARE(persistant_.memos[0].titre, std::string("A"));
+    QCOMPARE(plateforme_.echanges().last().texte,
+             QStringLiteral("Etes vous sûr de vouloir supprimer la sélection ?"));
+    QCOMPARE(plateforme_.echanges().last().titre, QStringLiteral("!!!"));
+}
+
+void TestMemos::forgettingATitleLeavesTheMemos() {
+    persistant_.titresMemos = {"Nourrir", "Vermifuge"};
+    persistant_.messagesMemos = {"Deux souris", "Donner le vermifuge"};
+    persistant_.memos = {memo("1/1/2026", "Nourrir", "Deux souris")};
+    auto d = ouvrir();
+    d->bouton("Ajouter un mémo")->click();
+    d->titre()->setCurrentIndex(0);
+    d->bouton("Suppr")->click();
+    QCOMPARE(persistant_.titresMemos, std::vector<std::string>{"Vermifuge"});
+    QCOMPARE(persistant_.messagesMemos, std::vector<std::string>{"Donner le vermifuge"});
+    QCOMPARE(persistant_.memos.size(), std::size_t{1});
+    QCOMPARE(d->titre()->count(), 1);
+}
+
+void TestMemos::reminderBoxAnswers() {
+    const CFMemos due = memo("1/12/2026", "Vermifuge", "Donner le vermifuge");
+    CRappelMemo boite(due);
+    QCOMPARE(boite.windowTitle(), QStringLiteral("Mémo !"));
+    QCOMPARE(boite.texte(), QStringLiteral("Pour le : 1/12/2026\n\nDonner le vermifuge"));
+    boite.accept();
+    QCOMPARE(boite.reponse(), CReponseRappel::Lu);
+    boite.plusTard()->setChecked(true);
+    boite.accept();
+    QCOMPARE(boite.reponse(), CReponseRappel::PlusTard);
+    boite.reject();
+    QCOMPARE(boite.reponse(), CReponseRappel::Ferme);
+}
+
+QTEST_MAIN(TestMemos)
+#include "memos_test.moc"

@@ -1,0 +1,194 @@
+#include "app/commandes.h"
+#include "app/fichiersrecents.h"
+#include "app/mainframe.h"
+#include "app/vivadexapp.h"
+#include "environnementtest.h"
+#include "fichierfiche.h"
+#include "plateformescenario.h"
+#include "repondeur.h"
+#include "tools/astuces.h"
+#include "tools/experience.h"
+#include "tools/rappelmemo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+void ecrire(const QString& chemin, const QByteArray& contenu) {
+    QFile f(chemin);
+    f.open(QIODevice::WriteOnly);
+    f.write(contenu);
+}
+
+QString fiche(const QString& chemin, const std::string& arrivee, const std::string& depart) {
+    CFicheVivadex f;
+    f.general.dateArrivee = arrivee;
+    f.general.dateDepart = depart;
+    enregistrerFiche(chemin.toStdString(), f);
+    return chemin;
+}
+
+} // namespace
+
+class TestOutils : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void tipOfTheDay();
+    void tipsSettingOnlyChangesOnFermer();
+    void tipsFileWithoutTips();
+    void experienceCountsAnimalYears();
+    void experienceRefusals();
+    void startShowsTipsOnceThenDueMemos();
+
+private:
+    std::unique_ptr<CInstallationTest> installation_;
+    CPersistant persistant_;
+    CPlateformeScenario plateforme_;
+    CHorloge horloge_;
+};
+
+void TestOutils::init() {
+    installation_ = std::make_unique<CInstallationTest>();
+    installation_->installer();
+    persistant_ = CPersistant();
+    plateforme_.oublier();
+    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
+}
+
+void TestOutils::tipOfTheDay() {
+    const QString fichier = installation_->fichierDonnees("Tips.dat");
+    ecrire(fichier, "Nombre d'astuces : 1\n#<\n0-Pesez vos\nanimaux #x.#>\n");
+    CAstuces astuces(persistant_, fichier.toStdString(), 7);
+    QCOMPARE(astuces.windowTitle(), QStringLiteral("Les astuces de Vivadex"));
+    QCOMPARE(astuces.texte()->toPlainText(),
+             QStringLiteral("Saviez vous que ...\n\nPesez vos\nanimaux x."));
+    QVERIFY(astuces.auDemarrage()->isChecked());
+    // Every tip delivered with the program can be drawn.
+    for (const auto& [nom, octets] : CVivadexApp::fichiersLivres()) {
+        if (nom == "DTips.dat") {
+            ecrire(fichier, QByteArray(reinterpret_cast<const char*>(octets.data()),
+                                       static_cast<qsizetype>(octets.size())));
+        }
+    }
+    CAstuces livrees(persistant_, fichier.toStdString(), 1);
+    for (int i = 0; i < 200; ++i) {
+        livrees.astuceSuivante();
+        QVERIFY(livrees.texte()->toPlainText().startsWith("Saviez vous que ...\n\n"));
+        QVERIFY(!livrees.texte()->toPlainText().endsWith("Failed"));
+    }
+}
+
+void TestOutils::tipsSettingOnlyChangesOnFermer() {
+    CAstuces astuces(persistant_, "/absent/DTips.dat", 1);
+    QVERIFY(astuces.texte()->toPlainText().isEmpty());
+    astuces.auDemarrage()->setChecked(false);
+    astuces.reject();
+    QCOMPARE(persistant_.astucesAuDemarrage, 1);
+    astuces.fermer();
+    QCOMPARE(persistant_.astucesAuDemarrage, 0);
+}
+
+void TestOutils::tipsFileWithoutTips() {
+    const QString fichier = installation_->fichierDonnees("Tips.dat");
+    for (const QByteArray& contenu : {QByteArray("Nombre d'astuces : 0\n"), QByteArray("rien\n")}) {
+        ecrire(fichier, contenu);
+        CAstuces astuces(persistant_, fichier.toStdString(), 1);
+        QVERIFY(astuces.texte()->toPlainText().startsWith("Aucune astuce n'est disponible"));
+    }
+}
+
+void TestOutils::experienceCountsAnimalYears() {
+    const QString boa = fiche(installation_->dossier() + "/boa.vdx", "1/1/2000", "1/1/2003");
+    const QString sansArrivee = fiche(installation_->dossier() + "/x.vdx", "?", "");
+    CExperience experience(persistant_, plateforme_, horloge_);
+    QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez .. reptiles-année."));
+    experience.groupe()->setCurrentIndex(3);
+    QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez 0 Serpents-année."));
+    plateforme_.prevoirFichiers({boa, sansArrivee, boa});
+    experience.ajouter();
+    QCOMPARE(plateforme_.textes(),
+             QStringList{"Au moins une fiche n'a pas pu être ajoutée, car le champ 'Date "
+                         "d'arrivée' n'est pas renseigné"});
+    QCOMPARE(persistant_.fichesSerpents.size(), std::size_t{2});
+    QCOMPARE(experience.fiches()->count(), 2);
+    QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez 6 Serpents-année."));
+
+    experience.fiches()->setCurrentRow(1);
+    experience.supprimer();
+    QCOMPARE(persistant_.fichesSerpents.size(), std::size_t{1});
+    QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez 3 Serpents-année."));
+
+    // A fiche that can no longer be read stays listed and counts nothing.
+    QFile::remove(boa);
+    experience.groupe()->setCurrentIndex(0);
+    experience.groupe()->setCurrentIndex(3);
+    QCOMPARE(experience.fiches()->count(), 1);
+    QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez 0 Serpents-année."));
+}
+
+void TestOutils::experienceRefusals() {
+    CExperience experience(persistant_, plateforme_, horloge_);
+    experience.ajouter();
+    experience.supprimer();
+    experience.groupe()->setCurrentIndex(1);
+    experience.supprimer();
+    QCOMPARE(plateforme_.textes(), QStringList({"Selectionnez d'abord un type d'années",
+                                                "Selectionnez d'abord un type d'années",
+                                                "Selectionnez d'abord une fiche à supprimer."}));
+    QVERIFY(plateforme_.echanges()[0].titre.isEmpty());
+    const QString texte = installation_->dossier() + "/texte.vdx";
+    ecrire(texte, "pas une fiche");
+    plateforme_.prevoirFichiers({texte});
+    experience.ajouter();
+    QVERIFY(plateforme_.textes().last().contains("texte.vdx"));
+    QVERIFY(persistant_.fichesLezards.empty());
+}
+
+void TestOutils::startShowsTipsOnceThenDueMemos() {
+    CPersistant donnees;
+    CFMemos aujourdhui;
+    aujourdhui.date = "12/12/2026";
+    aujourdhui.titre = "Aujourd'hui";
+    CFMemos demain;
+    demain.date = "13/12/2026";
+    demain.titre = "Demain";
+    donnees.memos = {aujourdhui, demain};
+    donnees.enregistrer(installation_->cheminDonnees());
+    ecrire(installation_->fichierDonnees("Tips.dat"), "Nombre d'astuces : 1\n#<\n0-Une.#>\n");
+
+    CFichiersRecents recents(installation_->fichierRecents());
+    CMainFrame fenetre(plateforme_, horloge_, installation_->cheminDonnees(), recents);
+    QStringList rappels;
+    CRepondeur repondeur([&](QWidget* dialogue) {
+        if (auto* astuces = qobject_cast<CAstuces*>(dialogue)) {
+            astuces->fermer();
+        } else if (auto* rappel = qobject_cast<CRappelMemo*>(dialogue)) {
+            rappels << rappel->texte();
+            rappel->accept();
+        }
+    });
+    QVERIFY(fenetre.demarrer());
+    QTRY_COMPARE_WITH_TIMEOUT(rappels.size(), 1, 3000);
+    QCOMPARE(repondeur.titres(), QStringList({"Les astuces de Vivadex", "Mémo !"}));
+    QCOMPARE(rappels.first(), QStringLiteral("Pour le : 12/12/2026\n\n"));
+    QCOMPARE(fenetre.persistant().memos.size(), std::size_t{1});
+    QCOMPARE(fenetre.persistant().memos[0].titre, std::string("Demain"));
+    QVERIFY(fenetre.persistant().astucesMontrees);
+
+    // From the menu, the tips show whatever the setting.
+    fenetre.persistant().astucesAuDemarrage = 0;
+    fenetre.commandes().action(CCommande::Astuces)->trigger();
+    QCOMPARE(repondeur.titres().size(), 3);
+}
+
+QTEST_MAIN(TestOutils)
+#include "outils_test.moc"
