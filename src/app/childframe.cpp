@@ -1,6 +1,16 @@
 #include "app/childframe.h"
 
+#include <QCloseEvent>
+
 CChildFrame::CChildFrame(QWidget* parent) : QMdiSubWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QMdiSubWindow::aboutToActivate, this, &QWidget::showMaximized);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* evenement) {
+    if (avantFermeture_ && !avantFermeture_()) {
+        evenement->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(evenement);
 }

@@ -5,6 +5,9 @@
 #include "app/fichiersrecents.h"
 #include "app/icones.h"
 #include "app/plateforme.h"
+#include "document/gestionfiches.h"
+#include "document/vivadexdoc.h"
+#include "document/vivadexview.h"
 #include "tools/astuces.h"
 #include "tools/dialoguememos.h"
 #include "tools/experience.h"
@@ -13,11 +16,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -40,7 +46,9 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       plateforme_(plateforme), horloge_(horloge), cheminDonnees_(std::move(cheminDonnees)),
-      recents_(recents), commandes_(new CCommandes(this)), zone_(new QMdiArea(this)) {
+      recents_(recents), contexte_{plateforme_, persistant_, horloge_, cheminDonnees_},
+      commandes_(new CCommandes(this)), zone_(new QMdiArea(this)),
+      fiches_(new CGestionFiches(*zone_, contexte_, recents_, this)) {
     setWindowTitle(QStringLiteral("Vivadex"));
     setWindowIcon(iconeVivadex());
     setFixedSize(910, 720);
@@ -50,9 +58,12 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
     creerBarreOutils();
     creerBarreEtat();
     brancherCommandes();
-    appliquerMenu(false);
+    brancherFiches();
+    setAcceptDrops(true);
     connect(&recents_, &CFichiersRecents::change, this, &CMainFrame::actualiserRecents);
+    connect(fiches_, &CGestionFiches::etatChange, this, &CMainFrame::actualiserEtat);
     actualiserRecents();
+    actualiserEtat();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -199,6 +210,57 @@ void CMainFrame::brancherCommandes() {
     c.brancher(CCommande::PanneauPrecedent, zone_, &QMdiArea::activatePreviousSubWindow);
 }
 
+void CMainFrame::brancherFiches() {
+    CCommandes& c = *commandes_;
+    CGestionFiches& f = *fiches_;
+    c.brancher(CCommande::Nouveau, &f, &CGestionFiches::nouveau);
+    c.brancher(CCommande::Ouvrir, &f, &CGestionFiches::ouvrir);
+    c.brancher(CCommande::Fermer, &f, &CGestionFiches::fermer);
+    c.brancher(CCommande::NouvelleFenetre, &f, &CGestionFiches::nouvelleFenetre);
+    c.brancher(CCommande::Enregistrer, this, [&f] {
+        if (CVivadexDoc* document = f.documentActif()) {
+            f.enregistrer(*document);
+        }
+    });
+    c.brancher(CCommande::CopieSauvegarde, this, [&f] {
+        if (CVivadexDoc* document = f.documentActif()) {
+            f.enregistrerSous(*document);
+        }
+    });
+    c.brancher(CCommande::OptionsFiche, this, [&f] {
+        if (CVivadexView* vue = f.vueActive()) {
+            vue->optionsFiche();
+        }
+    });
+    c.brancher(CCommande::ModeAffichage, this, [&f] {
+        if (CVivadexView* vue = f.vueActive()) {
+            vue->modeAffichage();
+        }
+    });
+    for (QAction* recent : actionsRecents_) {
+        connect(recent, &QAction::triggered, this,
+                [this, recent] { fiches_->ouvrirFiche(recent->data().toString()); });
+    }
+}
+
+void CMainFrame::actualiserEtat() {
+    CVivadexDoc* document = fiches_->documentActif();
+    const bool ficheOuverte = document != nullptr;
+    appliquerMenu(!zone_->subWindowList().isEmpty());
+    setWindowTitle(ficheOuverte ? QStringLiteral("Vivadex - ") + document->nom()
+                                : QStringLiteral("Vivadex"));
+    for (CCommande c : {CCommande::Fermer, CCommande::CopieSauvegarde, CCommande::OptionsFiche,
+                        CCommande::ModeAffichage, CCommande::NouvelleFenetre, CCommande::Cascade,
+                        CCommande::Mosaique, CCommande::ReorganiserIcones}) {
+        commandes_->action(c)->setEnabled(ficheOuverte);
+    }
+    commandes_->action(CCommande::Enregistrer)->setEnabled(ficheOuverte && document->estModifie());
+    panneauLectureSeule_->setText(
+        ficheOuverte && document->lectureSeule() ? QStringLiteral("Lecture seule") : QString());
+    panneauModifiee_->setText(ficheOuverte && document->estModifie() ? QStringLiteral("Modifiée")
+                                                                     : QString());
+}
+
 void CMainFrame::actualiserRecents() {
     const QStringList chemins = recents_.chemins();
     aucunRecent_->setVisible(chemins.isEmpty());
@@ -270,8 +332,27 @@ void CMainFrame::enregistrerDonnees() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* evenement) {
+    if (!fiches_->toutFermer()) {
+        evenement->ignore();
+        return;
+    }
     enregistrerDonnees();
     evenement->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* evenement) {
+    if (evenement->mimeData()->hasUrls()) {
+        evenement->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* evenement) {
+    for (const QUrl& adresse : evenement->mimeData()->urls()) {
+        if (adresse.isLocalFile()) {
+            fiches_->ouvrirFiche(adresse.toLocalFile());
+        }
+    }
+    evenement->acceptProposedAction();
 }
 
 void CMainFrame::aPropos() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contexte.h"
 #include "horloge.h"
 #include "persistant.h"
 
@@ -9,6 +10,7 @@
 
 class CCommandes;
 class CFichiersRecents;
+class CGestionFiches;
 class CPlateforme;
 class QLabel;
 class QMdiArea;
@@ -39,19 +41,26 @@ public:
     CCommandes& commandes() { return *commandes_; }
     QMdiArea* zone() const { return zone_; }
     QToolBar* barreOutils() const { return barreOutils_; }
+    CGestionFiches& fiches() { return *fiches_; }
+    const CContexte& contexte() const { return contexte_; }
 
     // The menu bar of the program without an open fiche, or over one.
     void appliquerMenu(bool ficheOuverte);
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
 
 private:
     void creerMenus();
     void creerBarreOutils();
     void creerBarreEtat();
     void brancherCommandes();
+    void brancherFiches();
     void actualiserRecents();
+    // Menus, title, commands and panes follow the active fiche.
+    void actualiserEtat();
     // Timer 1, one second after start: the explorer, then the memo reminders.
     void apresDemarrage();
     // Posted at start: the tips, once, when the keeper wants them.
@@ -65,10 +74,12 @@ private:
     std::string cheminDonnees_;
     CFichiersRecents& recents_;
     CPersistant persistant_;
+    CContexte contexte_;
     int nbExplorateurs_ = 0;
     bool donneesChargees_ = false;
     CCommandes* commandes_;
     QMdiArea* zone_;
+    CGestionFiches* fiches_;
     QToolBar* barreOutils_ = nullptr;
     QList<QMenu*> menusSansFiche_;
     QList<QMenu*> menusFiche_;

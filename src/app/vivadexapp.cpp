@@ -3,6 +3,7 @@
 #include "app/fichiersrecents.h"
 #include "app/mainframe.h"
 #include "app/plateforme.h"
+#include "document/gestionfiches.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -34,7 +35,7 @@ std::vector<CFichierLivre> CVivadexApp::fichiersLivres() {
     return livres;
 }
 
-bool CVivadexApp::demarrer(const QStringList&) {
+bool CVivadexApp::demarrer(const QStringList& arguments) {
     CDemarrage demarrage;
     try {
         demarrage = preparerDemarrage(environnement_, fichiersLivres());
@@ -52,5 +53,11 @@ bool CVivadexApp::demarrer(const QStringList&) {
         return false;
     }
     fenetre_->show();
+    // The fiches named on the command line, as the file manager gives them.
+    for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            fenetre_->fiches().ouvrirFiche(argument);
+        }
+    }
     return true;
 }

@@ -163,3 +163,34 @@ bool estUtf8(std::string_view octets) {
 std::string texteDeFichier(std::string_view octets) {
     return estUtf8(octets) ? std::string(octets) : cp1252VersUtf8(octets);
 }
+
+namespace {
+
+char32_t minuscule(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+        return c + 0x20;
+    }
+    switch (c) {
+    case 0x0152:
+    case 0x0160:
+    case 0x017D:
+        return c + 1;
+    case 0x0178:
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+bool egauxSansCasse(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (minuscule(lireUtf8(a, i)) != minuscule(lireUtf8(b, j))) {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
+}

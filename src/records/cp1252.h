@@ -36,3 +36,6 @@ bool estUtf8(std::string_view octets);
 // A text file's content in UTF-8: as it is when it is valid UTF-8, else
 // read as Windows-1252.
 std::string texteDeFichier(std::string_view octets);
+
+// Equal texts when case is ignored, for the letters of Windows-1252.
+bool egauxSansCasse(std::string_view a, std::string_view b);

@@ -1,9 +1,13 @@
 #include "souvenirs.h"
 
+#include "cp1252.h"
+
 #include <algorithm>
 
 bool retenir(std::vector<std::string>& liste, const std::string& valeur) {
-    if (valeur.empty() || std::find(liste.begin(), liste.end(), valeur) != liste.end()) {
+    if (valeur.empty() || std::any_of(liste.begin(), liste.end(), [&](const std::string& v) {
+            return egauxSansCasse(v, valeur);
+        })) {
         return false;
     }
     liste.insert(liste.begin(), valeur);

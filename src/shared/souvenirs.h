@@ -8,10 +8,10 @@
 // forgets it.
 
 // Puts `valeur` at the front of `liste` when it is not empty and not there
-// yet; true when it was added.
+// yet, case ignored; true when it was added.
 bool retenir(std::vector<std::string>& liste, const std::string& valeur);
 
-// Removes every entry equal to `valeur`.
+// Removes every entry equal to `valeur`, case included.
 void oublier(std::vector<std::string>& liste, const std::string& valeur);
 
 // The same for a list that has a parallel list (the memo titles and their

@@ -1,0 +1,212 @@
+#include "document/gestionfiches.h"
+
+#include "app/childframe.h"
+#include "app/fichiersrecents.h"
+#include "app/plateforme.h"
+#include "document/assistant.h"
+#include "document/vivadexdoc.h"
+#include "document/vivadexview.h"
+#include "erreurarchive.h"
+#include "fichier.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QSet>
+
+namespace {
+
+const QString kTitre = QStringLiteral("Vivadex");
+const QString kFiltre = QStringLiteral("Fichiers Vivadex (*.vdx)");
+
+CVivadexView* vueDe(QMdiSubWindow* fenetre) {
+    return fenetre != nullptr ? qobject_cast<CVivadexView*>(fenetre->widget()) : nullptr;
+}
+
+} // namespace
+
+CGestionFiches::CGestionFiches(QMdiArea& zone, const CContexte& contexte, CFichiersRecents& recents,
+                               QObject* parent)
+    : QObject(parent), zone_(zone), contexte_(contexte), recents_(recents) {
+    connect(&zone_, &QMdiArea::subWindowActivated, this, &CGestionFiches::etatChange);
+}
+
+CVivadexView* CGestionFiches::vueActive() const {
+    return vueDe(zone_.activeSubWindow());
+}
+
+CVivadexDoc* CGestionFiches::documentActif() const {
+    CVivadexView* vue = vueActive();
+    return vue != nullptr ? &vue->document() : nullptr;
+}
+
+QList<CVivadexDoc*> CGestionFiches::documents() const {
+    QList<CVivadexDoc*> documents;
+    for (QMdiSubWindow* fenetre : zone_.subWindowList()) {
+        if (CVivadexView* vue = vueDe(fenetre);
+            vue != nullptr && !documents.contains(&vue->document())) {
+            documents.append(&vue->document());
+        }
+    }
+    return documents;
+}
+
+int CGestionFiches::nombreDeVues(const CVivadexDoc* document) const {
+    return vues_.value(document);
+}
+
+CChildFrame* CGestionFiches::afficher(CVivadexDoc* document) {
+    auto* fenetre = new CChildFrame;
+    auto* vue = new CVivadexView(*document, contexte_, fenetre);
+    fenetre->setWidget(vue);
+    fenetre->setWindowTitle(document->nom());
+    fenetre->definirAvantFermeture([this, document] {
+        return fermetureGenerale_ || nombreDeVues(document) > 1 || peutFermer(*document);
+    });
+    connect(document, &CVivadexDoc::etatChange, fenetre, [this, fenetre, document] {
+        fenetre->setWindowTitle(document->nom());
+        emit etatChange();
+    });
+    ++vues_[document];
+    // A document lives as long as one of its views.
+    connect(vue, &QObject::destroyed, this, [this, document] {
+        if (--vues_[document] == 0) {
+            vues_.remove(document);
+            document->deleteLater();
+        }
+        emit etatChange();
+    });
+    zone_.addSubWindow(fenetre);
+    fenetre->showMaximized();
+    zone_.setActiveSubWindow(fenetre);
+    emit etatChange();
+    return fenetre;
+}
+
+void CGestionFiches::nouveau() {
+    auto* document = new CVivadexDoc(this);
+    CAssistant assistant(*document, contexte_, zone_.window());
+    if (assistant.exec() != QDialog::Accepted) {
+        delete document;
+        return;
+    }
+    document->definirChemin(assistant.chemin());
+    // Not on disk yet: the keeper is offered to save it like any change.
+    document->marquerModifie();
+    afficher(document);
+}
+
+void CGestionFiches::ouvrir() {
+    const QStringList chemins =
+        contexte_.plateforme.fichierAOuvrir(QStringLiteral("Ouvrir"), kFiltre, false);
+    if (!chemins.isEmpty()) {
+        ouvrirFiche(chemins.first());
+    }
+}
+
+bool CGestionFiches::ouvrirFiche(const QString& chemin) {
+    const QString absolu = QFileInfo(chemin).absoluteFilePath();
+    for (QMdiSubWindow* fenetre : zone_.subWindowList()) {
+        if (CVivadexView* vue = vueDe(fenetre);
+            vue != nullptr && vue->document().chemin() == absolu) {
+            zone_.setActiveSubWindow(fenetre);
+            return true;
+        }
+    }
+    if (!QFileInfo::exists(absolu)) {
+        contexte_.plateforme.message(absolu + QStringLiteral("\nImpossible de trouver ce fichier. "
+                                                             "Vérifiez que le chemin et le nom du "
+                                                             "fichier sont corrects."),
+                                     kTitre);
+        recents_.retirer(absolu);
+        return false;
+    }
+    auto* document = new CVivadexDoc(this);
+    try {
+        document->ouvrir(absolu, contexte_.horloge.maintenant());
+    } catch (const CErreurArchive&) {
+        delete document;
+        contexte_.plateforme.message(QString::fromUtf8(kMessageFormatInattendu), kTitre);
+        return false;
+    } catch (const CErreurFichier& e) {
+        delete document;
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitre);
+        return false;
+    }
+    recents_.ajouter(absolu);
+    afficher(document);
+    return true;
+}
+
+void CGestionFiches::fermer() {
+    if (QMdiSubWindow* fenetre = zone_.activeSubWindow()) {
+        fenetre->close();
+    }
+}
+
+bool CGestionFiches::enregistrer(CVivadexDoc& document) {
+    if (document.chemin().isEmpty()) {
+        return enregistrerSous(document);
+    }
+    try {
+        document.enregistrer();
+    } catch (const CErreurFichier& e) {
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitre);
+        return false;
+    }
+    return true;
+}
+
+bool CGestionFiches::enregistrerSous(CVivadexDoc& document) {
+    QString chemin = contexte_.plateforme.fichierAEnregistrer(
+        QStringLiteral("Copie de sauvegarde"), kFiltre,
+        document.chemin().isEmpty() ? document.nom() : document.chemin());
+    if (chemin.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(chemin).suffix().isEmpty()) {
+        chemin += QStringLiteral(".vdx");
+    }
+    try {
+        document.enregistrer(QFileInfo(chemin).absoluteFilePath());
+    } catch (const CErreurFichier& e) {
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitre);
+        return false;
+    }
+    recents_.ajouter(document.chemin());
+    return true;
+}
+
+void CGestionFiches::nouvelleFenetre() {
+    if (CVivadexDoc* document = documentActif()) {
+        afficher(document);
+    }
+}
+
+bool CGestionFiches::peutFermer(CVivadexDoc& document) {
+    if (!document.estModifie()) {
+        return true;
+    }
+    switch (contexte_.plateforme.questionAnnulable(
+        QStringLiteral("Enregistrer les modifications apportées à %1?").arg(document.nom()),
+        kTitre)) {
+    case CPlateforme::Reponse::Oui:
+        return enregistrer(document);
+    case CPlateforme::Reponse::Non:
+        return true;
+    case CPlateforme::Reponse::Annuler:
+        break;
+    }
+    return false;
+}
+
+bool CGestionFiches::toutFermer() {
+    for (CVivadexDoc* document : documents()) {
+        if (!peutFermer(*document)) {
+            return false;
+        }
+    }
+    fermetureGenerale_ = true;
+    zone_.closeAllSubWindows();
+    fermetureGenerale_ = false;
+    return true;
+}

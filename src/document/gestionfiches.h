@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/contexte.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class CChildFrame;
+class CFichiersRecents;
+class CVivadexDoc;
+class CVivadexView;
+class QMdiArea;
+
+// The open fiches of the main window: creating, opening, saving and closing
+// them, each in its window of the work area.
+class CGestionFiches : public QObject {
+    Q_OBJECT
+
+public:
+    CGestionFiches(QMdiArea& zone, const CContexte& contexte, CFichiersRecents& recents,
+                   QObject* parent = nullptr);
+
+    CVivadexView* vueActive() const;
+    CVivadexDoc* documentActif() const;
+    QList<CVivadexDoc*> documents() const;
+
+    void nouveau();
+    void ouvrir();
+    // Opens a fiche file, or shows its window when it is open already.
+    bool ouvrirFiche(const QString& chemin);
+    void fermer();
+    // Ctrl+S: its own file, or a name asked for when it has none yet.
+    bool enregistrer(CVivadexDoc& document);
+    // "Copie de sauvegarde": a new name, that the document takes.
+    bool enregistrerSous(CVivadexDoc& document);
+    void nouvelleFenetre();
+    // Offers to save every modified fiche; false when the keeper cancels.
+    bool toutFermer();
+
+signals:
+    // The active fiche, its name or its state changed.
+    void etatChange();
+
+private:
+    CChildFrame* afficher(CVivadexDoc* document);
+    // The save question for the last window of a document.
+    bool peutFermer(CVivadexDoc& document);
+    int nombreDeVues(const CVivadexDoc* document) const;
+
+    QMdiArea& zone_;
+    const CContexte& contexte_;
+    CFichiersRecents& recents_;
+    bool fermetureGenerale_ = false;
+    QHash<const CVivadexDoc*, int> vues_;
+};

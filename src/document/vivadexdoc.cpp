@@ -1,0 +1,40 @@
+#include "document/vivadexdoc.h"
+
+#include "fichierfiche.h"
+
+#include <QFileInfo>
+
+CVivadexDoc::CVivadexDoc(QObject* parent) : QObject(parent) {}
+
+void CVivadexDoc::definirChemin(const QString& chemin) {
+    chemin_ = chemin;
+    emit etatChange();
+}
+
+QString CVivadexDoc::nom() const {
+    return chemin_.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(chemin_).fileName();
+}
+
+void CVivadexDoc::marquerModifie() {
+    modifie_ = true;
+    emit change();
+    emit etatChange();
+}
+
+void CVivadexDoc::ouvrir(const QString& chemin, const CMoment& maintenant) {
+    CFicheLue lue = chargerFiche(chemin.toStdString(), maintenant);
+    fiche_ = std::move(lue.fiche);
+    chemin_ = chemin;
+    modifie_ = false;
+    selectionTerrarium = fiche_.terrariums.empty() ? -1 : 0;
+    emit change();
+    emit etatChange();
+}
+
+void CVivadexDoc::enregistrer(const QString& chemin) {
+    const QString cible = chemin.isEmpty() ? chemin_ : chemin;
+    enregistrerFiche(cible.toStdString(), fiche_);
+    chemin_ = cible;
+    modifie_ = false;
+    emit etatChange();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/contexte.h"
+#include "fgeneral.h"
+#include "pages/keeping/coeur/baseespeces.h"
+#include "persistant.h"
+
+#include <QDialog>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class CSelecteurDate;
+
+// "Edition des informations générales de la fiche": every field of the
+// general record, the species database and the remembered lists. Without a
+// record to write, it only shows one ("Informations générales").
+class CEditionGeneral : public QDialog {
+    Q_OBJECT
+
+public:
+    // `cible` is the record "Valider" writes; null for the view-only mode.
+    CEditionGeneral(const CContexte& contexte, const CFGeneral& affiche, CFGeneral* cible,
+                    QWidget* parent = nullptr);
+
+    // The control of a field of the record.
+    QWidget* controle(std::string CFGeneral::*champ) const;
+    QComboBox* filtre() const { return filtre_; }
+    QComboBox* choixEspece() const { return choixEspece_; }
+    QLabel* nombreEspeces() const { return nombreEspeces_; }
+    QButtonGroup* sexe() const { return sexe_; }
+    QPushButton* enlever(std::string CFGeneral::*champ) const;
+
+    void accept() override;
+    void vider();
+
+private:
+    struct CSouvenir {
+        std::string CFGeneral::*champ;
+        std::vector<std::string> CPersistant::*liste;
+        bool trie;
+        QPushButton* enlever;
+    };
+
+    QWidget* creerControle(std::size_t index);
+    void remplirSouvenirs();
+    void afficher(const CFGeneral& general);
+    void chargerBase();
+    void filtrer();
+    void choisirEspece();
+    void appliquerRegleLot();
+    void ecrireTexte(std::string CFGeneral::*champ, const QString& texte);
+    QString texteDe(std::string CFGeneral::*champ) const;
+
+    const CContexte& contexte_;
+    CFGeneral* cible_;
+    std::vector<QWidget*> controles_;
+    std::vector<CSouvenir> souvenirs_;
+    CBaseEspeces base_;
+    QComboBox* filtre_;
+    QComboBox* choixEspece_;
+    QLabel* nombreEspeces_;
+    QButtonGroup* sexe_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/page.h"
+
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+
+// "Informations générales": the identity of the animal and the data of its
+// species, edited in their dialog.
+class CGeneral : public CPage {
+    Q_OBJECT
+
+public:
+    explicit CGeneral(CVivadexView& vue);
+    void actualiser() override;
+    void modifier();
+
+    // The text shown for each field, in the order of the page.
+    QStringList textes() const;
+    QLabel* petitNom() const { return petitNom_; }
+
+private:
+    std::vector<QWidget*> valeurs_;
+    QLabel* petitNom_;
+};
