@@ -66,7 +66,11 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
     actualiserEtat();
 }
 
-CMainFrame::~CMainFrame() = default;
+// The fiches' windows go before the window itself: their going must not
+// update a window that is being destroyed.
+CMainFrame::~CMainFrame() {
+    fiches_->disconnect(this);
+}
 
 void CMainFrame::creerMenus() {
     const auto action = [this](CCommande c) { return commandes_->action(c); };

@@ -10,9 +10,16 @@ CRepondeur::CRepondeur(std::function<void(QWidget*)> reponse) : reponse_(std::mo
 
 void CRepondeur::examiner() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) {
+    if (modal == nullptr || !modal->isVisible() || modal == traite_) {
         return;
     }
+    traite_ = modal;
     titres_ << modal->windowTitle();
-    reponse_(modal);
+    // Answered outside this timer's event, which does not come again while
+    // it runs: the answer may open dialogs of its own.
+    QTimer::singleShot(0, this, [this, dialogue = QPointer<QWidget>(modal)] {
+        if (dialogue) {
+            reponse_(dialogue);
+        }
+    });
 }

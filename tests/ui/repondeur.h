@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -8,8 +9,9 @@
 class QWidget;
 
 // Answers the modal dialogs that the code under test opens with exec():
-// every few milliseconds, the active modal dialog is handed to `reponse`,
-// which closes it. The titles of the dialogs seen are kept in order.
+// every few milliseconds, a new active modal dialog is handed to `reponse`,
+// which closes it (and may open others). The titles of the dialogs seen are
+// kept in order.
 class CRepondeur : public QObject {
     Q_OBJECT
 
@@ -23,6 +25,6 @@ private:
 
     std::function<void(QWidget*)> reponse_;
     QTimer minuterie_;
-    QWidget* dernier_ = nullptr;
+    QPointer<QWidget> traite_;
     QStringList titres_;
 };
