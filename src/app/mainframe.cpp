@@ -8,6 +8,7 @@
 #include "document/gestionfiches.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
+#include "pages/animal/gardemanger.h"
 #include "tools/astuces.h"
 #include "tools/dialoguememos.h"
 #include "tools/experience.h"
@@ -189,6 +190,10 @@ void CMainFrame::brancherCommandes() {
     c.brancher(CCommande::APropos, this, &CMainFrame::aPropos);
     c.brancher(CCommande::Memos, this, [this] {
         CDialogueMemos dialogue(persistant_, plateforme_, horloge_, this);
+        dialogue.exec();
+    });
+    c.brancher(CCommande::GardeManger, this, [this] {
+        CGardeManger dialogue(contexte_, this);
         dialogue.exec();
     });
     c.brancher(CCommande::Experience, this, [this] {

@@ -1,5 +1,7 @@
 #include "app/selecteurs.h"
 
+#include "valeurs.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -63,4 +65,34 @@ void CSelecteurHeure::definirHeure(const std::optional<QTime>& heure) {
         editeur_->setTime(*heure);
     }
     definirPresence(heure.has_value());
+}
+
+std::string CSelecteurDate::texte() const {
+    const std::optional<QDate> jour = date();
+    if (!jour) {
+        return kSansDate;
+    }
+    return texteDate(std::chrono::year{jour->year()} / jour->month() / jour->day());
+}
+
+void CSelecteurDate::definirTexte(const std::string& texte) {
+    const auto jour = lireDate(texte);
+    definirDate(jour ? std::optional(QDate(static_cast<int>(jour->year()),
+                                           static_cast<int>(static_cast<unsigned>(jour->month())),
+                                           static_cast<int>(static_cast<unsigned>(jour->day()))))
+                     : std::nullopt);
+}
+
+std::string CSelecteurHeure::texte() const {
+    const std::optional<QTime> temps = heure();
+    if (!temps) {
+        return kSansDate;
+    }
+    return texteHeure(temps->hour(), temps->minute(), temps->second());
+}
+
+void CSelecteurHeure::definirTexte(const std::string& texte) {
+    const auto temps = lireHeure(texte);
+    definirHeure(temps ? std::optional(QTime(temps->heure, temps->minute, temps->seconde))
+                       : std::nullopt);
 }

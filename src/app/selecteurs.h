@@ -4,6 +4,7 @@
 #include <QTime>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QDateEdit;
@@ -37,6 +38,9 @@ public:
     explicit CSelecteurDate(QWidget* parent = nullptr);
     std::optional<QDate> date() const;
     void definirDate(const std::optional<QDate>& date);
+    // The date as the records write it ("?" without one), and back.
+    std::string texte() const;
+    void definirTexte(const std::string& texte);
     QDateEdit* editeur() const { return editeur_; }
 
 private:
@@ -50,6 +54,9 @@ public:
     explicit CSelecteurHeure(QWidget* parent = nullptr);
     std::optional<QTime> heure() const;
     void definirHeure(const std::optional<QTime>& heure);
+    // The time as the records write it ("?" without one), and back.
+    std::string texte() const;
+    void definirTexte(const std::string& texte);
     QTimeEdit* editeur() const { return editeur_; }
 
 private:

@@ -5,6 +5,7 @@
 #include "document/optionsfiche.h"
 #include "document/vivadexdoc.h"
 #include "pages/animal/general.h"
+#include "pages/animal/repas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,8 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
     switch (onglet) {
     case COnglet::General:
         return new CGeneral(*this);
+    case COnglet::Repas:
+        return new CRepas(*this);
     default:
         return nullptr;
     }

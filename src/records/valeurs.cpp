@@ -1,5 +1,6 @@
 #include "valeurs.h"
 
+#include <array>
 #include <cctype>
 #include <limits>
 
@@ -60,6 +61,32 @@ std::optional<std::chrono::year_month_day> lireDate(std::string_view texte) {
                                            std::chrono::month{static_cast<unsigned>(*mois)},
                                            std::chrono::day{static_cast<unsigned>(*jour)}};
     return date.ok() ? std::optional(date) : std::nullopt;
+}
+
+std::optional<CHeure> lireHeure(std::string_view texte) {
+    std::size_t pos = 0;
+    std::array<long long, 3> parties{};
+    for (std::size_t i = 0; i < parties.size(); ++i) {
+        if (i > 0) {
+            while (pos < texte.size() && texte[pos] == ' ') {
+                ++pos;
+            }
+            if (pos >= texte.size() || texte[pos++] != ':') {
+                return std::nullopt;
+            }
+        }
+        const auto partie = lireEntier(texte, pos);
+        if (!partie) {
+            return std::nullopt;
+        }
+        parties[i] = *partie;
+    }
+    if (parties[0] < 0 || parties[0] > 23 || parties[1] < 0 || parties[1] > 59 || parties[2] < 0 ||
+        parties[2] > 59) {
+        return std::nullopt;
+    }
+    return CHeure{static_cast<int>(parties[0]), static_cast<int>(parties[1]),
+                  static_cast<int>(parties[2])};
 }
 
 int entierEnTete(std::string_view texte) {

@@ -18,6 +18,15 @@ std::string texteHeure(int heure, int minute, int seconde);
 // give three numbers, or for a day the calendar does not have.
 std::optional<std::chrono::year_month_day> lireDate(std::string_view texte);
 
+// Reads a time text as hour : minute : second; none for "?" or for text
+// that does not give three numbers of a time of day.
+struct CHeure {
+    int heure;
+    int minute;
+    int seconde;
+};
+std::optional<CHeure> lireHeure(std::string_view texte);
+
 // The integer a text starts with, after blanks, as C's atoi reads it: 0 when
 // there is none.
 int entierEnTete(std::string_view texte);

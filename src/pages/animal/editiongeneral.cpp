@@ -259,12 +259,9 @@ void CEditionGeneral::afficher(const CFGeneral& general) {
         case S::Sexe:
             sexe_->button(choixSexe(valeur))->setChecked(true);
             break;
-        case S::DateOptionnelle: {
-            const auto date = lireDate(valeur);
-            qobject_cast<CSelecteurDate*>(w)->definirDate(date ? std::optional(versQDate(*date))
-                                                               : std::nullopt);
+        case S::DateOptionnelle:
+            qobject_cast<CSelecteurDate*>(w)->definirTexte(valeur);
             break;
-        }
         case S::DateArrivee: {
             // This picker always holds a date: without one, today's.
             const auto date = lireDate(valeur);
@@ -379,8 +376,7 @@ QString CEditionGeneral::texteDe(std::string CFGeneral::*champ) const {
         return caseOuiNon->isChecked() ? QStringLiteral("Oui") : QStringLiteral("Non");
     }
     if (auto* selecteur = qobject_cast<CSelecteurDate*>(w)) {
-        const auto date = selecteur->date();
-        return date ? qt(texteDeQDate(*date)) : QString::fromLatin1(kSansDate);
+        return qt(selecteur->texte());
     }
     if (auto* date = qobject_cast<QDateEdit*>(w)) {
         return qt(texteDeQDate(date->date()));
