@@ -31,7 +31,7 @@ CGestionGardeManger::CGestionGardeManger(const CContexte& contexte, const QStrin
     type_->setCurrentIndex(-1);
     quantite_->definirTexte(QStringLiteral("1"));
     alarme_->definirTexte(QStringLiteral("0"));
-    alarme_->setEnabled(mode_ != QLatin1String(kRetrait));
+    alarme_->setEnabled(mode_ != QString::fromUtf8(kRetrait));
 
     auto* cadre = new QGroupBox(mode_, this);
     auto* champs = new QFormLayout(cadre);
@@ -63,7 +63,7 @@ void CGestionGardeManger::choisirType() {
 
 void CGestionGardeManger::accept() {
     const CModeStock mode =
-        mode_ == QLatin1String(kAjout) ? CModeStock::Ajout : CModeStock::Retrait;
+        mode_ == QString::fromUtf8(kAjout) ? CModeStock::Ajout : CModeStock::Retrait;
     const auto alerte =
         mettreAJourStock(contexte_.persistant.gardeManger, mode, type_->currentText().toStdString(),
                          quantite_->texte().toStdString(), alarme_->texte().toStdString());

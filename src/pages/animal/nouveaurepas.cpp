@@ -24,8 +24,6 @@
 namespace {
 
 const QString kSansType = QStringLiteral("<Type nourriture>");
-// Times are shown on this fixed day.
-const QDate kJourDesHeures(2001, 10, 10);
 
 } // namespace
 
@@ -68,7 +66,6 @@ CNouveauRepas::CNouveauRepas(const CContexte& contexte, CVivadexDoc* document, i
     const CMoment maintenant = contexte_.horloge.maintenant();
     date_->definirDate(QDate(maintenant.annee, maintenant.mois, maintenant.jour));
     heure_->definirHeure(QTime(maintenant.heure, maintenant.minute, maintenant.seconde));
-    heure_->editeur()->setDate(kJourDesHeures);
     initialiser();
 }
 

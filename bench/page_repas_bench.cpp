@@ -1,0 +1,61 @@
+// Time to open the meals page of a long feeding history, offscreen.
+
+#include "app/plateforme.h"
+#include "document/vivadexdoc.h"
+#include "document/vivadexview.h"
+#include "horloge.h"
+#include "pages/animal/repas.h"
+#include "persistant.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class CPlateformeMuette final : public CPlateforme {
+public:
+    void message(const QString&, const QString&) override {}
+    bool question(const QString&, const QString&) override { return false; }
+    Reponse questionAnnulable(const QString&, const QString&) override { return Reponse::Annuler; }
+    std::optional<QString> saisie(const QString&) override { return std::nullopt; }
+    QStringList fichierAOuvrir(const QString&, const QString&, bool) override { return {}; }
+    QString fichierAEnregistrer(const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString repertoire(const QString&) override { return {}; }
+    bool ouvrirAvecLeSysteme(const QString&) override { return false; }
+};
+
+void OuverturePageRepas(benchmark::State& etat) {
+    CPlateformeMuette plateforme;
+    CPersistant persistant;
+    CHorloge horloge;
+    const CContexte contexte{plateforme, persistant, horloge, "/D"};
+    CVivadexDoc document;
+    // Only the meals page, as a fiche showing that one tab.
+    document.fiche().modeAffichage = 0x0004;
+    for (int i = 0; i < etat.range(0); ++i) {
+        CFRepas& r = document.fiche().repas.emplace_back();
+        r.date = std::to_string(1 + i % 28) + "/" + std::to_string(1 + i % 12) + "/2004";
+        r.quantite = "1";
+        r.typeRepas = i % 2 == 0 ? "Souris" : "Rat sauteur";
+    }
+    for (auto _ : etat) {
+        CVivadexView vue(document, contexte);
+        benchmark::DoNotOptimize(&vue);
+    }
+    etat.SetLabel(std::to_string(etat.range(0)) + " repas");
+}
+
+} // namespace
+
+BENCHMARK(OuverturePageRepas)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
