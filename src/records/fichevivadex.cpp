@@ -8,12 +8,9 @@ const CClasse CFicheVivadex::kClasse = {"CFicheVivadex", 0};
 // that version from the serialiser. Whatever was read, the current version
 // is what gets written next.
 void CFicheVivadex::serialiser(CSerialiseur& s) {
+    s.version("version", version, kVersionFiche);
     if (s.charge()) {
-        s.entier("version", version);
         s.publierVersionFiche(version);
-    } else {
-        std::int32_t courante = kVersionFiche;
-        s.entier("version", courante);
     }
     const int lue = version;
     if (s.champsPresents(lue, 15)) {

@@ -100,6 +100,12 @@ public:
     // Int count, then untagged bodies.
     virtual void suite(const char* nom, CListe& liste) = 0;
 
+    // A file's version: read as it is, always written as the current one.
+    void version(const char* nom, std::int32_t& lue, std::int32_t courante) {
+        std::int32_t ecrite = courante;
+        entier(nom, charge() ? lue : ecrite);
+    }
+
     template <class T> void liste(const char* nom, std::vector<T>& v) {
         CListeDe<T> l(v);
         objets(nom, l);

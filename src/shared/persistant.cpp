@@ -24,12 +24,7 @@ fs::path cheminDe(const std::string& prefixe, CPersistant::Fichier f) {
 } // namespace
 
 void CPersistant::serialiserReglages(CSerialiseur& s) {
-    if (s.charge()) {
-        s.entier("version", version);
-    } else {
-        std::int32_t courante = kVersion;
-        s.entier("version", courante);
-    }
+    s.version("version", version, kVersion);
     const int v = version;
     s.textes("genres", genres);
     s.textes("especes", especes);
