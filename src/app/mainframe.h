@@ -75,7 +75,6 @@ private:
     CFichiersRecents& recents_;
     CPersistant persistant_;
     CContexte contexte_;
-    int nbExplorateurs_ = 0;
     bool donneesChargees_ = false;
     CCommandes* commandes_;
     QMdiArea* zone_;

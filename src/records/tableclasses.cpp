@@ -26,6 +26,7 @@
 
 namespace {
 
+// Every record class that an archive may name.
 const std::array<const CClasse*, 21> kClasses{
     &CFDanger::kClasse,
     &CFEntreeGardeManger::kClasse,
@@ -51,10 +52,6 @@ const std::array<const CClasse*, 21> kClasses{
 };
 
 } // namespace
-
-std::span<const CClasse* const> classesConnues() {
-    return kClasses;
-}
 
 const CClasse* classeNommee(std::string_view nom) {
     for (const CClasse* classe : kClasses) {

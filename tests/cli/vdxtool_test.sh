@@ -65,6 +65,23 @@ for mauvais in '{"repas": [{"date": 3}]}' '{"general": {"genre": "x", "inconnu":
     [ ! -e "$TRAVAIL/rien.vdx" ] || echoue "build $mauvais a écrit un fichier"
 done
 
+# Shared data: empty files stand for the defaults, written back as version
+# 24; a version-24 folder is rewritten byte for byte.
+mkdir -p "$TRAVAIL/data" "$TRAVAIL/data2" "$TRAVAIL/data3"
+for nom in DPersistant.dat DInfosGroupes.dat DMemos.dat; do : >"$TRAVAIL/data/$nom"; done
+attendre_statut 0 "data-resave" "$VDXTOOL" data-resave "$TRAVAIL/data" "$TRAVAIL/data2"
+attendre_statut 0 "data-resave encore" "$VDXTOOL" data-resave "$TRAVAIL/data2" "$TRAVAIL/data3"
+for nom in DPersistant.dat DInfosGroupes.dat DMemos.dat; do
+    cmp -s "$TRAVAIL/data2/$nom" "$TRAVAIL/data3/$nom" || echoue "data-resave de $nom diffère"
+done
+attendre_statut 0 "data-dump" "$VDXTOOL" data-dump "$TRAVAIL/data2"
+for attendu in '"version": 24' '"pseudo": "VotrePseudo"' '"groupes": []' '"memos": []'; do
+    grep -qF "$attendu" "$TRAVAIL/sortie" || echoue "data-dump ne contient pas $attendu"
+done
+head -c 10 "$TRAVAIL/data2/DPersistant.dat" >"$TRAVAIL/data/DPersistant.dat"
+attendre_statut 1 "data-dump abîmé" "$VDXTOOL" data-dump "$TRAVAIL/data"
+grep -qF "Format de fichier inattendu." "$TRAVAIL/erreur" || echoue "data-dump abîmé sans message"
+
 attendre_statut 2 "sans commande" "$VDXTOOL"
 attendre_statut 2 "commande inconnue" "$VDXTOOL" lire x
 
