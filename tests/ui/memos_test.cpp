@@ -1,4 +1,5 @@
 #include "horloge.h"
+#include "lignes.h"
 #include "persistant.h"
 #include "plateformescenario.h"
 #include "tools/dialoguememos.h"
@@ -15,14 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList lignes(QListWidget* liste) {
-    QStringList l;
-    for (int i = 0; i < liste->count(); ++i) {
-        l << liste->item(i)->text();
-    }
-    return l;
-}
 
 CFMemos memo(const std::string& date, const std::string& titre, const std::string& message) {
     CFMemos m;
@@ -80,8 +73,8 @@ void TestMemos::newMemoRepeatedWeekly() {
     d->bouton("VALIDER")->click();
 
     QCOMPARE(persistant_.memos.size(), std::size_t{4});
-    QCOMPARE(lignes(d->liste()), QStringList({"18/2/2004 : Vermifuge", "11/2/2004 : Vermifuge",
-                                              "4/2/2004 : Vermifuge", "28/1/2004 : Vermifuge"}));
+    QCOMPARE(lignesDe(d->liste()), QStringList({"18/2/2004 : Vermifuge", "11/2/2004 : Vermifuge",
+                                                "4/2/2004 : Vermifuge", "28/1/2004 : Vermifuge"}));
     QCOMPARE(persistant_.memos[3].message, std::string("Donner le vermifuge"));
     QCOMPARE(persistant_.titresMemos, std::vector<std::string>{"Vermifuge"});
     QCOMPARE(persistant_.messagesMemos, std::vector<std::string>{"Donner le vermifuge"});
@@ -110,7 +103,7 @@ void TestMemos::modifyKeepsThePosition() {
     persistant_.memos = {memo("1/1/2026", "A", "a"), memo("2/1/2026", "B", "b"),
                          memo("?", "C", "c")};
     auto d = ouvrir();
-    QCOMPARE(lignes(d->liste()), QStringList({"? : C", "2/1/2026 : B", "1/1/2026 : A"}));
+    QCOMPARE(lignesDe(d->liste()), QStringList({"? : C", "2/1/2026 : B", "1/1/2026 : A"}));
     d->liste()->setCurrentRow(1);
     QCOMPARE(d->titre()->currentText(), QStringLiteral("B"));
     QCOMPARE(d->message()->toPlainText(), QStringLiteral("b"));
@@ -124,7 +117,7 @@ void TestMemos::modifyKeepsThePosition() {
     QCOMPARE(persistant_.memos.size(), std::size_t{3});
     QCOMPARE(persistant_.memos[1].date, std::string("5/1/2026"));
     QCOMPARE(persistant_.memos[1].message, std::string("b modifié"));
-    QCOMPARE(lignes(d->liste()), QStringList({"? : C", "5/1/2026 : B", "1/1/2026 : A"}));
+    QCOMPARE(lignesDe(d->liste()), QStringList({"? : C", "5/1/2026 : B", "1/1/2026 : A"}));
 
     // A memo without a date keeps it when modified.
     d->liste()->setCurrentRow(0);

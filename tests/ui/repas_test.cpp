@@ -4,6 +4,7 @@
 #include "document/vivadexview.h"
 #include "environnementtest.h"
 #include "horloge.h"
+#include "lignes.h"
 #include "pages/animal/gardemanger.h"
 #include "pages/animal/gestiongardemanger.h"
 #include "pages/animal/nouveaurepas.h"
@@ -29,14 +30,6 @@ CFRepas repas(const std::string& date, const std::string& quantite, const std::s
     r.quantite = quantite;
     r.typeRepas = type;
     return r;
-}
-
-QStringList lignes(QListWidget* liste) {
-    QStringList l;
-    for (int i = 0; i < liste->count(); ++i) {
-        l << liste->item(i)->text();
-    }
-    return l;
 }
 
 CFEntreeGardeManger entree(const std::string& type, const std::string& quantite,
@@ -95,7 +88,7 @@ CRepas* TestRepas::pageRepas() {
 void TestRepas::pageListsNewestAddedFirst() {
     CRepas* page = pageRepas();
     QVERIFY(page != nullptr);
-    QCOMPARE(lignes(page->liste()),
+    QCOMPARE(lignesDe(page->liste()),
              QStringList({"3/1/2020 : 1 Souris", "? : 2 Rats", "1/1/2026 : 1 Souris"}));
     QCOMPARE(page->liste()->currentRow(), 0);
     QCOMPARE(page->positionSelectionnee(), std::optional<std::size_t>(2));
@@ -112,20 +105,20 @@ void TestRepas::rowMappingFollowsAddModifyAndDelete() {
     });
     page->ajouter();
     QCOMPARE(document_->fiche().repas.size(), std::size_t{4});
-    QCOMPARE(lignes(page->liste()).first(), QStringLiteral("12/12/2026 : 1 Poussin"));
+    QCOMPARE(lignesDe(page->liste()).first(), QStringLiteral("12/12/2026 : 1 Poussin"));
     QCOMPARE(document_->fiche().repas.back().heure, std::string("20 : 15 : 30"));
 
     page->liste()->setCurrentRow(2);
     page->modifier();
     QCOMPARE(document_->fiche().repas[1].typeRepas, std::string("Poussin"));
     QCOMPARE(document_->fiche().repas[1].date, std::string("?"));
-    QCOMPARE(lignes(page->liste())[2], QStringLiteral("? : 2 Poussin"));
+    QCOMPARE(lignesDe(page->liste())[2], QStringLiteral("? : 2 Poussin"));
 
     page->liste()->setCurrentRow(3);
     plateforme_->prevoirQuestion(true);
     page->supprimer();
     QCOMPARE(document_->fiche().repas.front().date, std::string("?"));
-    QCOMPARE(lignes(page->liste()),
+    QCOMPARE(lignesDe(page->liste()),
              QStringList({"12/12/2026 : 1 Poussin", "3/1/2020 : 1 Souris", "? : 2 Poussin"}));
     plateforme_->prevoirQuestion(false);
     page->supprimer();
