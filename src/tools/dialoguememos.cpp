@@ -1,5 +1,6 @@
 #include "tools/dialoguememos.h"
 
+#include "app/deroulants.h"
 #include "app/plateforme.h"
 #include "horloge.h"
 #include "persistant.h"
@@ -126,10 +127,7 @@ QPushButton* CDialogueMemos::bouton(const QString& texte) const {
 }
 
 void CDialogueMemos::actualiser() {
-    titre_->clear();
-    for (const std::string& titre : persistant_.titresMemos) {
-        titre_->addItem(qt(titre));
-    }
+    remplirDeroulant(titre_, persistant_.titresMemos);
     const QSignalBlocker silence(liste_);
     liste_->clear();
     for (const CFMemos& memo : persistant_.memos) {
