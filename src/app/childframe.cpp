@@ -1,9 +1,12 @@
 #include "app/childframe.h"
 
+#include "app/icones.h"
+
 #include <QCloseEvent>
 
 CChildFrame::CChildFrame(QWidget* parent) : QMdiSubWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(iconeVivadex());
     connect(this, &QMdiSubWindow::aboutToActivate, this, &QWidget::showMaximized);
 }
 
