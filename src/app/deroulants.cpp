@@ -23,6 +23,15 @@ void remplirDeroulant(QComboBox* deroulant, const std::vector<std::string>& list
     deroulant->setCurrentIndex(-1);
 }
 
+void ajouterAbsents(QComboBox* deroulant, const std::vector<std::string>& valeurs) {
+    for (const std::string& valeur : valeurs) {
+        const QString texte = QString::fromStdString(valeur);
+        if (entreeExacte(deroulant, texte) < 0) {
+            deroulant->addItem(texte);
+        }
+    }
+}
+
 void afficherDansDeroulant(QComboBox* deroulant, const QString& valeur) {
     const int entree = entreeExacte(deroulant, valeur);
     if (entree >= 0) {

@@ -14,6 +14,9 @@ class QComboBox;
 void remplirDeroulant(QComboBox* deroulant, const std::vector<std::string>& liste,
                       bool trie = false);
 
+// Appends the values that are not yet entries (case ignored), in order.
+void ajouterAbsents(QComboBox* deroulant, const std::vector<std::string>& valeurs);
+
 // Selects the entry equal to `valeur` (case ignored), or puts the value in
 // the edit part when there is none.
 void afficherDansDeroulant(QComboBox* deroulant, const QString& valeur);

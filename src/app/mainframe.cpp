@@ -2,6 +2,7 @@
 
 #include "app/apropos.h"
 #include "app/commandes.h"
+#include "app/dates.h"
 #include "app/fichiersrecents.h"
 #include "app/icones.h"
 #include "app/plateforme.h"
@@ -165,12 +166,9 @@ void CMainFrame::creerBarreEtat() {
     statusBar()->addWidget(pret, 1);
     panneauLectureSeule_ = new QLabel(this);
     panneauModifiee_ = new QLabel(this);
-    const CMoment aujourdhui = horloge_.maintenant();
-    panneauDate_ =
-        new QLabel(QLocale(QLocale::French)
-                       .toString(QDate(aujourdhui.annee, aujourdhui.mois, aujourdhui.jour),
-                                 QLocale::LongFormat),
-                   this);
+    panneauDate_ = new QLabel(
+        QLocale(QLocale::French).toString(versQDate(horloge_.maintenant()), QLocale::LongFormat),
+        this);
     for (QLabel* panneau : {panneauLectureSeule_, panneauModifiee_, panneauDate_}) {
         panneau->setMinimumWidth(90);
         panneau->setAlignment(Qt::AlignCenter);

@@ -34,3 +34,5 @@ public:
 // The captions of the program's message boxes.
 inline const QString kTitreInformation = QStringLiteral("!!!!");
 inline const QString kTitreConfirmation = QStringLiteral("!!!");
+// The caption of the messages that speak for the program itself.
+inline const QString kTitreApplication = QStringLiteral("Vivadex");

@@ -1,5 +1,7 @@
 #include "app/selecteurs.h"
 
+#include "app/dates.h"
+
 #include "valeurs.h"
 
 #include <QCheckBox>
@@ -72,15 +74,12 @@ std::string CSelecteurDate::texte() const {
     if (!jour) {
         return kSansDate;
     }
-    return texteDate(std::chrono::year{jour->year()} / jour->month() / jour->day());
+    return texteDate(depuisQDate(*jour));
 }
 
 void CSelecteurDate::definirTexte(const std::string& texte) {
     const auto jour = lireDate(texte);
-    definirDate(jour ? std::optional(QDate(static_cast<int>(jour->year()),
-                                           static_cast<int>(static_cast<unsigned>(jour->month())),
-                                           static_cast<int>(static_cast<unsigned>(jour->day()))))
-                     : std::nullopt);
+    definirDate(jour ? std::optional(versQDate(*jour)) : std::nullopt);
 }
 
 std::string CSelecteurHeure::texte() const {

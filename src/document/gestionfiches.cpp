@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kTitre = QStringLiteral("Vivadex");
 const QString kFiltre = QStringLiteral("Fichiers Vivadex (*.vdx)");
 
 CVivadexView* vueDe(QMdiSubWindow* fenetre) {
@@ -116,7 +115,7 @@ bool CGestionFiches::ouvrirFiche(const QString& chemin) {
         contexte_.plateforme.message(absolu + QStringLiteral("\nImpossible de trouver ce fichier. "
                                                              "Vérifiez que le chemin et le nom du "
                                                              "fichier sont corrects."),
-                                     kTitre);
+                                     kTitreApplication);
         recents_.retirer(absolu);
         return false;
     }
@@ -125,11 +124,11 @@ bool CGestionFiches::ouvrirFiche(const QString& chemin) {
         document->ouvrir(absolu, contexte_.horloge.maintenant());
     } catch (const CErreurArchive&) {
         delete document;
-        contexte_.plateforme.message(QString::fromUtf8(kMessageFormatInattendu), kTitre);
+        contexte_.plateforme.message(QString::fromUtf8(kMessageFormatInattendu), kTitreApplication);
         return false;
     } catch (const CErreurFichier& e) {
         delete document;
-        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitre);
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitreApplication);
         return false;
     }
     recents_.ajouter(absolu);
@@ -150,7 +149,7 @@ bool CGestionFiches::enregistrer(CVivadexDoc& document) {
     try {
         document.enregistrer();
     } catch (const CErreurFichier& e) {
-        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitre);
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitreApplication);
         return false;
     }
     return true;
@@ -169,7 +168,7 @@ bool CGestionFiches::enregistrerSous(CVivadexDoc& document) {
     try {
         document.enregistrer(QFileInfo(chemin).absoluteFilePath());
     } catch (const CErreurFichier& e) {
-        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitre);
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitreApplication);
         return false;
     }
     recents_.ajouter(document.chemin());
@@ -188,7 +187,7 @@ bool CGestionFiches::peutFermer(CVivadexDoc& document) {
     }
     switch (contexte_.plateforme.questionAnnulable(
         QStringLiteral("Enregistrer les modifications apportées à %1?").arg(document.nom()),
-        kTitre)) {
+        kTitreApplication)) {
     case CPlateforme::Reponse::Oui:
         return enregistrer(document);
     case CPlateforme::Reponse::Non:

@@ -1,5 +1,7 @@
 #include "tools/dialoguememos.h"
 
+#include "app/dates.h"
+
 #include "app/deroulants.h"
 #include "app/plateforme.h"
 #include "horloge.h"
@@ -169,16 +171,12 @@ void CDialogueMemos::afficherSelection() {
     titre_->setEditText(qt(memo.titre));
     message_->setPlainText(qt(memo.message));
     const auto jour = lireDate(memo.date);
-    date_->setDate(jour ? QDate(static_cast<int>(jour->year()),
-                                static_cast<int>(static_cast<unsigned>(jour->month())),
-                                static_cast<int>(static_cast<unsigned>(jour->day())))
-                        : kDateAbsente);
+    date_->setDate(jour ? versQDate(*jour) : kDateAbsente);
 }
 
 void CDialogueMemos::ajouter() {
     mode_ = Mode::Nouveau;
-    const CMoment aujourdhui = horloge_.maintenant();
-    date_->setDate(QDate(aujourdhui.annee, aujourdhui.mois, aujourdhui.jour));
+    date_->setDate(versQDate(horloge_.maintenant()));
     titre_->setCurrentIndex(-1);
     titre_->setEditText(QString());
     message_->clear();
@@ -226,9 +224,7 @@ void CDialogueMemos::valider() {
     retenirAvec(persistant_.titresMemos, persistant_.messagesMemos, titre, message);
     const QDate jour = date_->date();
     const bool sansDate = jour == kDateAbsente;
-    const std::chrono::year_month_day premiere{
-        std::chrono::year{jour.year()}, std::chrono::month{static_cast<unsigned>(jour.month())},
-        std::chrono::day{static_cast<unsigned>(jour.day())}};
+    const std::chrono::year_month_day premiere = depuisQDate(jour);
     const auto memo = [&](const std::string& date) {
         CFMemos m;
         m.date = date;

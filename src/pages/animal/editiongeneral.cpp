@@ -1,5 +1,7 @@
 #include "pages/animal/editiongeneral.h"
 
+#include "app/dates.h"
+
 #include "app/deroulants.h"
 #include "app/plateforme.h"
 #include "app/selecteurs.h"
@@ -38,15 +40,6 @@ const QString kAideNaissance = QStringLiteral(
 
 QString qt(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QDate versQDate(const std::chrono::year_month_day& d) {
-    return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-            static_cast<int>(static_cast<unsigned>(d.day()))};
-}
-
-std::string texteDeQDate(const QDate& d) {
-    return texteDate(std::chrono::year{d.year()} / d.month() / d.day());
 }
 
 std::size_t indexDe(std::string CFGeneral::*champ) {
@@ -243,7 +236,6 @@ void CEditionGeneral::remplirSouvenirs() {
 }
 
 void CEditionGeneral::afficher(const CFGeneral& general) {
-    const CMoment aujourdhui = contexte_.horloge.maintenant();
     for (std::size_t i = 0; i < kChampsGeneral.size(); ++i) {
         const CChampGeneral& c = kChampsGeneral[i];
         const std::string& valeur = general.*c.champ;
@@ -265,9 +257,8 @@ void CEditionGeneral::afficher(const CFGeneral& general) {
         case S::DateArrivee: {
             // This picker always holds a date: without one, today's.
             const auto date = lireDate(valeur);
-            qobject_cast<QDateEdit*>(w)->setDate(
-                date ? versQDate(*date)
-                     : QDate(aujourdhui.annee, aujourdhui.mois, aujourdhui.jour));
+            qobject_cast<QDateEdit*>(w)->setDate(date ? versQDate(*date)
+                                                      : versQDate(contexte_.horloge.maintenant()));
             break;
         }
         case S::OuiNon:
@@ -306,20 +297,16 @@ void CEditionGeneral::chargerBase() {
             contexte_.plateforme.message(
                 QStringLiteral("Le fichier de la base de donnée n'est pas correct.\nIl a sans "
                                "doute été modifié."),
-                QStringLiteral("Vivadex"));
+                kTitreApplication);
         }
     } catch (const CErreurFichier& e) {
-        contexte_.plateforme.message(qt(e.what()), QStringLiteral("Vivadex"));
+        contexte_.plateforme.message(qt(e.what()), kTitreApplication);
     }
     nombreEspeces_->setText(
         QStringLiteral("Choix d'une espèce dans la base de donnée des %1 espèces :")
             .arg(base_.nombre()));
     const QSignalBlocker silence(filtre_);
-    for (const std::string& ordre : base_.ordres()) {
-        if (filtre_->findText(qt(ordre), Qt::MatchFixedString) < 0) {
-            filtre_->addItem(qt(ordre));
-        }
-    }
+    ajouterAbsents(filtre_, base_.ordres());
     filtre_->model()->sort(0);
     filtre_->setCurrentIndex(-1);
     filtrer();
@@ -379,7 +366,7 @@ QString CEditionGeneral::texteDe(std::string CFGeneral::*champ) const {
         return qt(selecteur->texte());
     }
     if (auto* date = qobject_cast<QDateEdit*>(w)) {
-        return qt(texteDeQDate(date->date()));
+        return qt(texteDate(depuisQDate(date->date())));
     }
     return QString::fromUtf8(kSexes[static_cast<std::size_t>(std::max(sexe_->checkedId(), 0))]);
 }

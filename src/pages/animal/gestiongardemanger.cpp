@@ -1,5 +1,7 @@
 #include "pages/animal/gestiongardemanger.h"
 
+#include "app/deroulants.h"
+
 #include "app/champquantite.h"
 #include "app/plateforme.h"
 #include "pages/animal/coeur/gardemanger.h"
@@ -19,14 +21,8 @@ CGestionGardeManger::CGestionGardeManger(const CContexte& contexte, const QStrin
     setWindowTitle(QStringLiteral("Gestion du garde manger"));
     type_->setEditable(true);
     type_->setInsertPolicy(QComboBox::NoInsert);
-    for (const CFEntreeGardeManger& entree : contexte_.persistant.gardeManger) {
-        type_->addItem(QString::fromStdString(entree.type));
-    }
-    for (const std::string& type : contexte_.persistant.typesNourriture) {
-        if (type_->findText(QString::fromStdString(type), Qt::MatchFixedString) < 0) {
-            type_->addItem(QString::fromStdString(type));
-        }
-    }
+    remplirDeroulant(type_, typesDuGardeManger(contexte_.persistant.gardeManger), true);
+    ajouterAbsents(type_, contexte_.persistant.typesNourriture);
     type_->model()->sort(0);
     type_->setCurrentIndex(-1);
     quantite_->definirTexte(QStringLiteral("1"));
@@ -67,9 +63,12 @@ void CGestionGardeManger::accept() {
     const auto alerte =
         mettreAJourStock(contexte_.persistant.gardeManger, mode, type_->currentText().toStdString(),
                          quantite_->texte().toStdString(), alarme_->texte().toStdString());
-    if (alerte) {
-        contexte_.plateforme.message(QString::fromStdString(messageAlerte(*alerte)),
-                                     QStringLiteral("Vivadex"));
-    }
+    avertirStock(contexte_.plateforme, alerte);
     QDialog::accept();
+}
+
+void avertirStock(CPlateforme& plateforme, const std::optional<CAlerteStock>& alerte) {
+    if (alerte) {
+        plateforme.message(QString::fromStdString(messageAlerte(*alerte)), kTitreApplication);
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/contexte.h"
+#include "pages/animal/coeur/gardemanger.h"
 
 #include <QDialog>
 
 class CChampQuantite;
+class CPlateforme;
 class QComboBox;
 
 // "Gestion du garde manger": food added to the stock, or taken out of it
@@ -33,3 +35,6 @@ private:
     CChampQuantite* quantite_;
     CChampQuantite* alarme_;
 };
+
+// Tells the keeper that a food type reached its alarm level, when it did.
+void avertirStock(CPlateforme& plateforme, const std::optional<CAlerteStock>& alerte);

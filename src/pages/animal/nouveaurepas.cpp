@@ -1,5 +1,8 @@
 #include "pages/animal/nouveaurepas.h"
 
+#include "app/dates.h"
+#include "pages/animal/gestiongardemanger.h"
+
 #include "app/champquantite.h"
 #include "app/deroulants.h"
 #include "app/plateforme.h"
@@ -64,19 +67,14 @@ CNouveauRepas::CNouveauRepas(const CContexte& contexte, CVivadexDoc* document, i
     connect(supprimer, &QPushButton::clicked, this, &CNouveauRepas::supprimerType);
 
     const CMoment maintenant = contexte_.horloge.maintenant();
-    date_->definirDate(QDate(maintenant.annee, maintenant.mois, maintenant.jour));
+    date_->definirDate(versQDate(maintenant));
     heure_->definirHeure(QTime(maintenant.heure, maintenant.minute, maintenant.seconde));
     initialiser();
 }
 
 void CNouveauRepas::initialiser() {
     remplirDeroulant(type_, contexte_.persistant.typesNourriture);
-    for (const CFEntreeGardeManger& entree : contexte_.persistant.gardeManger) {
-        const QString type = QString::fromStdString(entree.type);
-        if (type_->findText(type, Qt::MatchFixedString) < 0) {
-            type_->addItem(type);
-        }
-    }
+    ajouterAbsents(type_, typesDuGardeManger(contexte_.persistant.gardeManger));
     type_->model()->sort(0);
     type_->setCurrentIndex(-1);
     quantite_->definirTexte(QStringLiteral("1"));
@@ -125,10 +123,7 @@ void CNouveauRepas::accept() {
         const auto alerte =
             stockerRepas(document_->fiche(), contexte_.persistant.gardeManger, position_, repas_);
         document_->marquerModifie();
-        if (alerte) {
-            contexte_.plateforme.message(QString::fromStdString(messageAlerte(*alerte)),
-                                         QStringLiteral("Vivadex"));
-        }
+        avertirStock(contexte_.plateforme, alerte);
     }
     QDialog::accept();
 }

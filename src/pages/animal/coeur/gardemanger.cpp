@@ -65,3 +65,11 @@ bool retirerDuType(std::vector<CFEntreeGardeManger>& gardeManger, const std::str
     gardeManger.erase(trouvee);
     return true;
 }
+
+std::vector<std::string> typesDuGardeManger(const std::vector<CFEntreeGardeManger>& gardeManger) {
+    std::vector<std::string> types;
+    for (const CFEntreeGardeManger& entree : gardeManger) {
+        types.push_back(entree.type);
+    }
+    return types;
+}

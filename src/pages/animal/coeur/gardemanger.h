@@ -32,5 +32,8 @@ std::string messageAlerte(const CAlerteStock& alerte);
 const CFEntreeGardeManger* entreeDuType(const std::vector<CFEntreeGardeManger>& gardeManger,
                                         const std::string& type);
 
+// The types of the entries, in pantry order.
+std::vector<std::string> typesDuGardeManger(const std::vector<CFEntreeGardeManger>& gardeManger);
+
 // Removes the first entry of a type; false when there is none.
 bool retirerDuType(std::vector<CFEntreeGardeManger>& gardeManger, const std::string& type);
