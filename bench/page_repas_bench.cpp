@@ -1,6 +1,6 @@
 // Time to open the meals page of a long feeding history, offscreen.
 
-#include "app/plateforme.h"
+#include "widgets/plateforme.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "horloge.h"

@@ -1,5 +1,5 @@
 #include "app/mainframe.h"
-#include "app/plateformeqt.h"
+#include "widgets/plateformeqt.h"
 #include "app/vivadexapp.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/childframe.h"
 
-#include "app/icones.h"
+#include "widgets/icones.h"
 
 #include <QCloseEvent>
 

@@ -1,6 +1,6 @@
 #include "app/commandes.h"
 
-#include "app/icones.h"
+#include "widgets/icones.h"
 
 #include <QAction>
 

@@ -2,14 +2,14 @@
 
 #include "app/apropos.h"
 #include "app/commandes.h"
-#include "app/dates.h"
+#include "widgets/dates.h"
 #include "app/fichiersrecents.h"
-#include "app/icones.h"
-#include "app/plateforme.h"
+#include "widgets/icones.h"
+#include "widgets/plateforme.h"
 #include "document/gestionfiches.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
-#include "pages/animal/gardemanger.h"
+#include "tools/gardemanger.h"
 #include "tools/astuces.h"
 #include "tools/dialoguememos.h"
 #include "tools/experience.h"
@@ -188,15 +188,15 @@ void CMainFrame::brancherCommandes() {
     c.brancher(CCommande::APropos, this, &CMainFrame::aPropos);
     c.brancher(CCommande::Memos, this, [this] {
         CDialogueMemos dialogue(persistant_, plateforme_, horloge_, this);
-        dialogue.exec();
+        plateforme_.executer(dialogue);
     });
     c.brancher(CCommande::GardeManger, this, [this] {
         CGardeManger dialogue(contexte_, this);
-        dialogue.exec();
+        plateforme_.executer(dialogue);
     });
     c.brancher(CCommande::Experience, this, [this] {
         CExperience dialogue(persistant_, plateforme_, horloge_, this);
-        dialogue.exec();
+        plateforme_.executer(dialogue);
     });
     c.brancher(CCommande::Astuces, this, &CMainFrame::montrerAstuces);
 
@@ -307,7 +307,11 @@ bool CMainFrame::demarrer() {
 void CMainFrame::apresDemarrage() {
     const CMoment maintenant = horloge_.maintenant();
     rappelerMemos(persistant_.memos, maintenant.date(),
-                  [this](const CFMemos& memo) { return CRappelMemo::montrer(memo, this); });
+                  [this](const CFMemos& memo) {
+                      CRappelMemo rappel(memo, this);
+                      plateforme_.executer(rappel);
+                      return rappel.reponse();
+                  });
 }
 
 void CMainFrame::astucesAuDemarrage() {
@@ -325,7 +329,7 @@ void CMainFrame::montrerAstuces() {
             .time_since_epoch()
             .count());
     CAstuces dialogue(persistant_, cheminDonnees_ + "Tips.dat", graine, this);
-    dialogue.exec();
+    plateforme_.executer(dialogue);
 }
 
 void CMainFrame::enregistrerDonnees() {
@@ -364,5 +368,5 @@ void CMainFrame::dropEvent(QDropEvent* evenement) {
 
 void CMainFrame::aPropos() {
     CAPropos dialogue(this);
-    dialogue.exec();
+    plateforme_.executer(dialogue);
 }

@@ -2,7 +2,7 @@
 
 #include "app/fichiersrecents.h"
 #include "app/mainframe.h"
-#include "app/plateforme.h"
+#include "widgets/plateforme.h"
 #include "document/gestionfiches.h"
 
 #include <QDirIterator>

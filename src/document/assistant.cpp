@@ -1,6 +1,6 @@
 #include "document/assistant.h"
 
-#include "app/plateforme.h"
+#include "widgets/plateforme.h"
 #include "document/modeaffichage.h"
 #include "document/vivadexdoc.h"
 #include "pages/animal/editiongeneral.h"
@@ -95,7 +95,7 @@ void CAssistant::selectionner() {
 
 void CAssistant::modeAffichage() {
     CModeAffichage dialogue(document_.fiche(), contexte_.plateforme, this);
-    if (dialogue.exec() == QDialog::Accepted) {
+    if (contexte_.plateforme.executer(dialogue) == QDialog::Accepted) {
         modeChoisi_ = true;
     }
 }
@@ -114,7 +114,7 @@ void CAssistant::informationsGenerales() {
     chemin_ = dossier_->text() + QLatin1Char('/') + nom_->text() + QStringLiteral(".vdx");
     CFGeneral& general = document_.fiche().general;
     CEditionGeneral dialogue(contexte_, general, &general, this);
-    if (dialogue.exec() == QDialog::Accepted) {
+    if (contexte_.plateforme.executer(dialogue) == QDialog::Accepted) {
         generalSaisi_ = true;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "app/childframe.h"
 #include "app/fichiersrecents.h"
-#include "app/plateforme.h"
+#include "widgets/plateforme.h"
 #include "document/assistant.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
@@ -84,7 +84,7 @@ CChildFrame* CGestionFiches::afficher(CVivadexDoc* document) {
 void CGestionFiches::nouveau() {
     auto* document = new CVivadexDoc(this);
     CAssistant assistant(*document, contexte_, zone_.window());
-    if (assistant.exec() != QDialog::Accepted) {
+    if (contexte_.plateforme.executer(assistant) != QDialog::Accepted) {
         delete document;
         return;
     }

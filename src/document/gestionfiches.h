@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contexte.h"
+#include "widgets/contexte.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "document/modeaffichage.h"
 
-#include "app/plateforme.h"
+#include "widgets/plateforme.h"
 #include "document/coeur/onglets.h"
 #include "fichevivadex.h"
 

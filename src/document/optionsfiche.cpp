@@ -1,6 +1,6 @@
 #include "document/optionsfiche.h"
 
-#include "app/plateforme.h"
+#include "widgets/plateforme.h"
 #include "document/coeur/optionsfiche.h"
 
 #include <QButtonGroup>

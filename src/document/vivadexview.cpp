@@ -1,11 +1,12 @@
 #include "document/vivadexview.h"
 
-#include "app/plateforme.h"
+#include "document/coeur/entete.h"
 #include "document/modeaffichage.h"
 #include "document/optionsfiche.h"
 #include "document/vivadexdoc.h"
 #include "pages/animal/general.h"
 #include "pages/animal/repas.h"
+#include "widgets/plateforme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,8 @@
 
 CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWidget* parent)
     : QWidget(parent), document_(document), contexte_(contexte), titre_(new QLabel(this)),
-      sousTitre_(new QLabel(this)), onglets_(new QTabWidget(this)) {
+      sousTitre_(new QLabel(this)), onglets_(new QTabWidget(this)),
+      masque_(document.fiche().modeAffichage) {
     QFont police(QStringLiteral("Comic Sans MS"));
     police.setWeight(QFont::Bold);
     police.setUnderline(true);
@@ -28,17 +30,19 @@ CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWi
     disposition->addLayout(entete);
     disposition->addWidget(onglets_, 1);
 
-    // The tabs are chosen once, when the view opens.
     for (const CDefinitionOnglet& o : kOnglets) {
-        if ((document_.fiche().modeAffichage & o.bit) == 0) {
+        if ((masque_ & o.bit) == 0) {
             continue;
         }
         CPage* page = creerPage(o.onglet);
         if (page != nullptr) {
             pages_.append(page);
         }
-        onglets_->addTab(page != nullptr ? static_cast<QWidget*>(page) : new QWidget(this),
-                         QString::fromUtf8(o.titre));
+        const int position =
+            onglets_->addTab(page != nullptr ? static_cast<QWidget*>(page) : new QWidget(this),
+                             QString::fromUtf8(o.titre));
+        // A page still to come shows its tab greyed.
+        onglets_->setTabEnabled(position, page != nullptr);
     }
     connect(&document_, &CVivadexDoc::change, this, &CVivadexView::actualiser);
     actualiser();
@@ -47,9 +51,9 @@ CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWi
 CPage* CVivadexView::creerPage(COnglet onglet) {
     switch (onglet) {
     case COnglet::General:
-        return new CGeneral(*this);
+        return new CGeneral(*this, this);
     case COnglet::Repas:
-        return new CRepas(*this);
+        return new CRepas(*this, this);
     default:
         return nullptr;
     }
@@ -57,38 +61,23 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
 
 void CVivadexView::actualiser() {
     const CFGeneral& g = document_.fiche().general;
-    const auto qt = [](const std::string& s) { return QString::fromStdString(s); };
-    titre_->setText(qt(g.petitNom));
-    sousTitre_->setText(qt(g.genre) + QStringLiteral("  ") + qt(g.espece) + QStringLiteral("  ( ") +
-                        qt(g.nomVernaculaire) + QStringLiteral(" )  ") + qt(g.sexe));
+    titre_->setText(QString::fromStdString(g.petitNom));
+    sousTitre_->setText(QString::fromStdString(sousTitreFiche(g)));
     for (CPage* page : pages_) {
         page->actualiser();
     }
 }
 
-bool CVivadexView::refuserSiLectureSeule() const {
-    if (!document_.lectureSeule()) {
-        return false;
-    }
-    contexte_.plateforme.message(QStringLiteral("Cette fiche est en lecture seule"),
-                                 kTitreInformation);
-    return true;
-}
-
-void CVivadexView::marquerModifie() {
-    document_.marquerModifie();
-}
-
-void CVivadexView::activerOnglet(int position) {
-    if (position < onglets_->count()) {
-        onglets_->setCurrentIndex(position);
+void CVivadexView::afficherOnglet(COnglet onglet) {
+    if (const auto position = positionOnglet(masque_, onglet)) {
+        onglets_->setCurrentIndex(*position);
     }
 }
 
 void CVivadexView::modeAffichage() {
     CModeAffichage dialogue(document_.fiche(), contexte_.plateforme, this);
-    if (dialogue.exec() == QDialog::Accepted) {
-        marquerModifie();
+    if (contexte_.plateforme.executer(dialogue) == QDialog::Accepted) {
+        document_.marquerModifie();
         contexte_.plateforme.message(
             QStringLiteral(
                 "Vous avez modifié le mode d'affichage.\nLe changement sera appliqué à la "
@@ -99,7 +88,7 @@ void CVivadexView::modeAffichage() {
 
 void CVivadexView::optionsFiche() {
     COptionsFiche dialogue(document_.fiche(), contexte_.plateforme, this);
-    if (dialogue.exec() == QDialog::Accepted) {
-        marquerModifie();
+    if (contexte_.plateforme.executer(dialogue) == QDialog::Accepted) {
+        document_.marquerModifie();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/contexte.h"
-#include "document/coeur/onglets.h"
+#include "pages/hoteonglets.h"
+#include "widgets/contexte.h"
 
 #include <QList>
 #include <QWidget>
@@ -12,25 +12,19 @@ class QLabel;
 class QTabWidget;
 
 // The view of one fiche: its heading and the tabs chosen by its display
-// mode. It gives the pages their two services: the read-only test and the
-// modified mark.
-class CVivadexView : public QWidget {
+// mode, which it hosts.
+class CVivadexView : public QWidget, public CHoteOnglets {
     Q_OBJECT
 
 public:
     CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWidget* parent = nullptr);
 
-    CVivadexDoc& document() const { return document_; }
-    const CContexte& contexte() const { return contexte_; }
+    CVivadexDoc& document() const override { return document_; }
+    const CContexte& contexte() const override { return contexte_; }
+    void afficherOnglet(COnglet onglet) override;
     QTabWidget* onglets() const { return onglets_; }
     QLabel* titre() const { return titre_; }
     QLabel* sousTitre() const { return sousTitre_; }
-
-    // True, after telling the keeper, when the fiche is protected.
-    bool refuserSiLectureSeule() const;
-    void marquerModifie();
-    // Shows the tab at that position, when there is one.
-    void activerOnglet(int position);
 
     // The view's commands.
     void modeAffichage();
@@ -45,5 +39,7 @@ private:
     QLabel* titre_;
     QLabel* sousTitre_;
     QTabWidget* onglets_;
+    // The tabs are chosen once, when the view opens.
+    std::int32_t masque_;
     QList<CPage*> pages_;
 };

@@ -4,10 +4,22 @@
 
 #include <algorithm>
 
+std::optional<std::size_t> entreeExacte(const std::vector<std::string>& entrees,
+                                        std::string_view texte) {
+    const auto trouvee = std::find_if(entrees.begin(), entrees.end(),
+                                      [&](const std::string& e) { return egauxSansCasse(e, texte); });
+    if (trouvee == entrees.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(trouvee - entrees.begin());
+}
+
+bool estNouvelleValeur(const std::vector<std::string>& entrees, std::string_view valeur) {
+    return !valeur.empty() && !entreeExacte(entrees, valeur);
+}
+
 bool retenir(std::vector<std::string>& liste, const std::string& valeur) {
-    if (valeur.empty() || std::any_of(liste.begin(), liste.end(), [&](const std::string& v) {
-            return egauxSansCasse(v, valeur);
-        })) {
+    if (!estNouvelleValeur(liste, valeur)) {
         return false;
     }
     liste.insert(liste.begin(), valeur);

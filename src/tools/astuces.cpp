@@ -1,6 +1,6 @@
 #include "tools/astuces.h"
 
-#include "app/icones.h"
+#include "widgets/icones.h"
 #include "cp1252.h"
 #include "fichier.h"
 #include "persistant.h"

@@ -1,14 +1,12 @@
 #include "tools/dialoguememos.h"
 
-#include "app/dates.h"
-
-#include "app/deroulants.h"
-#include "app/plateforme.h"
 #include "horloge.h"
 #include "persistant.h"
-#include "souvenirs.h"
 #include "tools/coeur/memos.h"
 #include "valeurs.h"
+#include "widgets/dates.h"
+#include "widgets/listesouvenirs.h"
+#include "widgets/plateforme.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -40,12 +38,12 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
                                const CHorloge& horloge, QWidget* parent)
     : QDialog(parent), persistant_(persistant), plateforme_(plateforme), horloge_(horloge),
       liste_(new QListWidget(this)), date_(new QDateEdit(this)),
-      repetitions_(new QButtonGroup(this)), mois_(new QLineEdit(this)), titre_(new QComboBox(this)),
+      repetitions_(new QButtonGroup(this)), mois_(new QLineEdit(this)),
+      titre_(new CListeSouvenirs(persistant.titresMemos, QStringLiteral("Suppr"), false, this)),
       message_(new QPlainTextEdit(this)),
       supprimer_(new QPushButton(QStringLiteral("Supprimer la sel."), this)),
       modifier_(new QPushButton(QStringLiteral("Modifier la sel"), this)),
       ajouter_(new QPushButton(QStringLiteral("Ajouter un mémo"), this)),
-      oublier_(new QPushButton(QStringLiteral("Suppr"), this)),
       valider_(new QPushButton(QStringLiteral("VALIDER"), this)),
       enCours_(new QGroupBox(QStringLiteral("Mémo en cours"), this)) {
     setWindowTitle(QStringLiteral("Mémos"));
@@ -55,8 +53,7 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     date_->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
     date_->setMinimumDate(kDateAbsente);
     date_->setSpecialValueText(QStringLiteral("?"));
-    titre_->setEditable(true);
-    titre_->setInsertPolicy(QComboBox::NoInsert);
+    titre_->definirParallele(&persistant_.messagesMemos);
     mois_->setMaximumWidth(50);
 
     const QStringList choix{QStringLiteral("Mémo unique"), QStringLiteral("Répéter chaque semaine"),
@@ -78,13 +75,10 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     duree->addStretch();
     colonneRepetitions->addLayout(duree);
 
-    auto* ligneTitre = new QHBoxLayout;
-    ligneTitre->addWidget(titre_, 1);
-    ligneTitre->addWidget(oublier_);
     auto* champs = new QFormLayout;
     champs->addRow(QStringLiteral("Date"), date_);
     champs->addRow(colonneRepetitions);
-    champs->addRow(QStringLiteral("Titre"), ligneTitre);
+    champs->addRow(QStringLiteral("Titre"), titre_);
     champs->addRow(QStringLiteral("Message"), message_);
     champs->addRow(valider_);
     enCours_->setLayout(champs);
@@ -111,9 +105,9 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     connect(modifier_, &QPushButton::clicked, this, &CDialogueMemos::modifier);
     connect(supprimer_, &QPushButton::clicked, this, &CDialogueMemos::supprimer);
     connect(valider_, &QPushButton::clicked, this, &CDialogueMemos::valider);
-    connect(oublier_, &QPushButton::clicked, this, &CDialogueMemos::oublierTitre);
+    connect(titre_, &CListeSouvenirs::enleve, this, &CDialogueMemos::actualiser);
     connect(sortir, &QPushButton::clicked, this, &QDialog::accept);
-    connect(titre_, &QComboBox::activated, this, &CDialogueMemos::choisirTitre);
+    connect(titre_, &CListeSouvenirs::choisi, this, &CDialogueMemos::choisirTitre);
     connect(repetitions_, &QButtonGroup::idClicked, this,
             [this](int choix) { mois_->setEnabled(choix != 0); });
     actualiser();
@@ -129,20 +123,17 @@ QPushButton* CDialogueMemos::bouton(const QString& texte) const {
 }
 
 void CDialogueMemos::actualiser() {
-    remplirDeroulant(titre_, persistant_.titresMemos);
+    titre_->remplir();
     const QSignalBlocker silence(liste_);
     liste_->clear();
     for (const CFMemos& memo : persistant_.memos) {
         liste_->insertItem(0, qt(memo.date) + QStringLiteral(" : ") + qt(memo.titre));
     }
     activerEditeur(false);
-    titre_->setCurrentIndex(-1);
-    titre_->setEditText(QString());
 }
 
 void CDialogueMemos::activerEditeur(bool actif) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{date_, titre_, message_, oublier_, valider_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{date_, titre_, message_, valider_}) {
         w->setEnabled(actif);
     }
     for (QAbstractButton* b : repetitions_->buttons()) {
@@ -155,7 +146,8 @@ void CDialogueMemos::activerEditeur(bool actif) {
 }
 
 int CDialogueMemos::memoSelectionne() const {
-    const int ligne = liste_->currentRow();
+    const QList<QListWidgetItem*> choisies = liste_->selectedItems();
+    const int ligne = choisies.isEmpty() ? -1 : liste_->row(choisies.first());
     if (ligne < 0 || ligne >= static_cast<int>(persistant_.memos.size())) {
         return -1;
     }
@@ -168,7 +160,7 @@ void CDialogueMemos::afficherSelection() {
         return;
     }
     const CFMemos& memo = persistant_.memos[static_cast<std::size_t>(position)];
-    titre_->setEditText(qt(memo.titre));
+    titre_->deroulant()->setEditText(qt(memo.titre));
     message_->setPlainText(qt(memo.message));
     const auto jour = lireDate(memo.date);
     date_->setDate(jour ? versQDate(*jour) : kDateAbsente);
@@ -177,8 +169,7 @@ void CDialogueMemos::afficherSelection() {
 void CDialogueMemos::ajouter() {
     mode_ = Mode::Nouveau;
     date_->setDate(versQDate(horloge_.maintenant()));
-    titre_->setCurrentIndex(-1);
-    titre_->setEditText(QString());
+    titre_->definirTexte(QString());
     message_->clear();
     activerEditeur(true);
 }
@@ -202,44 +193,28 @@ void CDialogueMemos::supprimer() {
 }
 
 void CDialogueMemos::choisirTitre(int index) {
-    if (index < 0 || titre_->itemText(index).isEmpty() ||
+    if (index < 0 || titre_->deroulant()->itemText(index).isEmpty() ||
         index >= static_cast<int>(persistant_.messagesMemos.size())) {
         return;
     }
     message_->setPlainText(qt(persistant_.messagesMemos[static_cast<std::size_t>(index)]));
 }
 
-void CDialogueMemos::oublierTitre() {
-    const QString titre = titre_->currentText();
-    if (titre_->findText(titre, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        return;
-    }
-    oublierAvec(persistant_.titresMemos, persistant_.messagesMemos, titre.toStdString());
-    actualiser();
-}
-
 void CDialogueMemos::valider() {
-    const std::string titre = titre_->currentText().toStdString();
+    const std::string titre = titre_->texte().toStdString();
     const std::string message = message_->toPlainText().toStdString();
-    retenirAvec(persistant_.titresMemos, persistant_.messagesMemos, titre, message);
+    titre_->retenir(message);
     const QDate jour = date_->date();
-    const bool sansDate = jour == kDateAbsente;
-    const std::chrono::year_month_day premiere = depuisQDate(jour);
-    const auto memo = [&](const std::string& date) {
-        CFMemos m;
-        m.date = date;
-        m.titre = titre;
-        m.message = message;
-        return m;
-    };
+    const auto date = jour == kDateAbsente ? std::nullopt : std::optional(depuisQDate(jour));
     if (mode_ == Mode::Nouveau) {
         const auto repetition = static_cast<CRepetition>(repetitions_->checkedId());
-        for (const auto& date : datesDesMemos(premiere, repetition, mois_->text().toStdString())) {
-            persistant_.memos.push_back(memo(sansDate ? kSansDate : texteDate(date)));
+        for (CFMemos& memo :
+             memosSaisis(date, titre, message, repetition, mois_->text().toStdString())) {
+            persistant_.memos.push_back(std::move(memo));
         }
     } else if (mode_ == Mode::Modification && memoSelectionne() >= 0) {
         persistant_.memos[static_cast<std::size_t>(memoSelectionne())] =
-            memo(sansDate ? kSansDate : texteDate(premiere));
+            memosSaisis(date, titre, message, CRepetition::Unique, "").front();
     }
     actualiser();
 }

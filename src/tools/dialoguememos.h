@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class CHorloge;
+class CListeSouvenirs;
 class CPersistant;
 class CPlateforme;
 class QButtonGroup;
@@ -29,7 +30,7 @@ public:
     Mode mode() const { return mode_; }
     QListWidget* liste() const { return liste_; }
     QDateEdit* date() const { return date_; }
-    QComboBox* titre() const { return titre_; }
+    CListeSouvenirs* titre() const { return titre_; }
     QPlainTextEdit* message() const { return message_; }
     QLineEdit* mois() const { return mois_; }
     QButtonGroup* repetitions() const { return repetitions_; }
@@ -39,7 +40,6 @@ public:
     void modifier();
     void supprimer();
     void valider();
-    void oublierTitre();
 
 private:
     void actualiser();
@@ -57,12 +57,11 @@ private:
     QDateEdit* date_;
     QButtonGroup* repetitions_;
     QLineEdit* mois_;
-    QComboBox* titre_;
+    CListeSouvenirs* titre_;
     QPlainTextEdit* message_;
     QPushButton* supprimer_;
     QPushButton* modifier_;
     QPushButton* ajouter_;
-    QPushButton* oublier_;
     QPushButton* valider_;
     QGroupBox* enCours_;
 };

@@ -1,10 +1,7 @@
 #include "tools/experience.h"
 
-#include "app/plateforme.h"
-#include "erreurarchive.h"
-#include "fichier.h"
-#include "fichierfiche.h"
 #include "tools/coeur/experience.h"
+#include "widgets/plateforme.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,19 +12,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-namespace {
-
-// The general record of a fiche file, or none when it cannot be read.
-std::optional<CFGeneral> generalDe(const std::string& chemin, const CMoment& maintenant) {
-    try {
-        return chargerFiche(chemin, maintenant).fiche.general;
-    } catch (const CErreurFichier&) {
-    } catch (const CErreurArchive&) {
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 CExperience::CExperience(CPersistant& persistant, CPlateforme& plateforme, const CHorloge& horloge,
                          QWidget* parent)
@@ -87,18 +71,12 @@ void CExperience::recalculer() {
     const std::vector<std::string>& chemins =
         fichesDuGroupe(persistant_, static_cast<std::size_t>(index));
     fiches_->clear();
-    const CMoment maintenant = horloge_.maintenant();
-    long long secondes = 0;
     for (const std::string& chemin : chemins) {
         fiches_->addItem(QString::fromStdString(chemin));
-        // A fiche that can no longer be read stays listed and counts nothing.
-        if (const auto general = generalDe(chemin, maintenant)) {
-            secondes += secondesDeGarde(*general, maintenant);
-        }
     }
     resultat_->setText(
         QStringLiteral("Vous possédez %1 %2-année.")
-            .arg(anneesDeGarde(secondes))
+            .arg(anneesDesFiches(chemins, horloge_.maintenant()))
             .arg(QString::fromLatin1(kGroupesExperience[static_cast<std::size_t>(index)])));
 }
 
@@ -108,27 +86,24 @@ void CExperience::ajouter() {
     }
     std::vector<std::string>& liste =
         fichesDuGroupe(persistant_, static_cast<std::size_t>(groupe_->currentIndex()));
-    const QStringList choisis = plateforme_.fichierAOuvrir(QStringLiteral("Sélection :"),
-                                                           QStringLiteral("Vivadex (*.vdx)"), true);
-    bool sansArrivee = false;
-    QStringList illisibles;
-    for (const QString& chemin : choisis) {
-        const auto general = generalDe(chemin.toStdString(), horloge_.maintenant());
-        if (!general) {
-            illisibles << chemin;
-        } else if (!compteDansExperience(*general)) {
-            sansArrivee = true;
-        } else {
-            liste.push_back(chemin.toStdString());
-        }
+    std::vector<std::string> choisis;
+    for (const QString& chemin : plateforme_.fichierAOuvrir(
+             QStringLiteral("Sélection :"), QStringLiteral("Vivadex (*.vdx)"), true)) {
+        choisis.push_back(chemin.toStdString());
     }
-    if (sansArrivee) {
+    const CFichesChoisies tri = trierFichesChoisies(choisis, horloge_.maintenant());
+    liste.insert(liste.end(), tri.ajoutees.begin(), tri.ajoutees.end());
+    if (!tri.sansArrivee.empty()) {
         plateforme_.message(
             QStringLiteral("Au moins une fiche n'a pas pu être ajoutée, car le champ "
                            "'Date d'arrivée' n'est pas renseigné"),
             QString());
     }
-    if (!illisibles.isEmpty()) {
+    if (!tri.illisibles.empty()) {
+        QStringList illisibles;
+        for (const std::string& chemin : tri.illisibles) {
+            illisibles << QString::fromStdString(chemin);
+        }
         plateforme_.message(QStringLiteral("Ces fichiers ne sont pas des fiches lisibles et n'ont "
                                            "pas été ajoutés :\n") +
                                 illisibles.join(QLatin1Char('\n')),

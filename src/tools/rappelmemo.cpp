@@ -43,9 +43,3 @@ CReponseRappel CRappelMemo::reponse() const {
     }
     return plusTard_->isChecked() ? CReponseRappel::PlusTard : CReponseRappel::Lu;
 }
-
-CReponseRappel CRappelMemo::montrer(const CFMemos& memo, QWidget* parent) {
-    CRappelMemo boite(memo, parent);
-    boite.exec();
-    return boite.reponse();
-}

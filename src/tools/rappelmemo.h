@@ -18,9 +18,6 @@ public:
     // The answer, once the box is closed.
     CReponseRappel reponse() const;
 
-    // Shows the box and waits for the answer.
-    static CReponseRappel montrer(const CFMemos& memo, QWidget* parent);
-
 private:
     QCheckBox* plusTard_;
     QString texte_;

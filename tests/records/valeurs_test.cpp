@@ -27,3 +27,12 @@ TEST(Valeurs, LeadingIntegerAsAtoiReadsIt) {
         EXPECT_EQ(entierEnTete(texte), attendu) << texte;
     }
 }
+
+TEST(Valeurs, TimesAsTheMealsWriteThem) {
+    ASSERT_TRUE(lireHeure("20 : 5 : 0").has_value());
+    EXPECT_EQ(lireHeure("20 : 5 : 0")->minute, 5);
+    EXPECT_EQ(lireHeure("7:30:15")->heure, 7);
+    for (const char* illisible : {"?", "", "24 : 0 : 0", "12 : 60 : 0", "12 : 5"}) {
+        EXPECT_FALSE(lireHeure(illisible).has_value()) << illisible;
+    }
+}

@@ -25,3 +25,20 @@ TEST(Souvenirs, ParallelListsChangeTogether) {
     EXPECT_EQ(titres, (Liste{"C", "B"}));
     EXPECT_EQ(messages, (Liste{"c", "b"}));
 }
+
+TEST(Souvenirs, ExactEntryIgnoresCaseOnly) {
+    const Liste entrees{"Souris", "Élaphe", "rats"};
+    struct Cas {
+        const char* texte;
+        std::optional<std::size_t> entree;
+    };
+    const Cas cas[] = {{"Souris", 0}, {"SOURIS", 0}, {"élaphe", 1}, {"ÉLAPHE", 1},
+                       {"Rats", 2},   {"Sour", {}},  {"Souris ", {}}, {"Elaphe", {}},
+                       {"", {}}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(entreeExacte(entrees, c.texte), c.entree) << c.texte;
+    }
+    EXPECT_FALSE(estNouvelleValeur(entrees, "souris"));
+    EXPECT_FALSE(estNouvelleValeur(entrees, ""));
+    EXPECT_TRUE(estNouvelleValeur(entrees, "Grillons"));
+}

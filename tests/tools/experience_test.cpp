@@ -1,3 +1,5 @@
+#include "dossiertemporaire.h"
+#include "fichierfiche.h"
 #include "tools/coeur/experience.h"
 
 #include <gtest/gtest.h>
@@ -47,4 +49,32 @@ TEST(Experience, GroupsInTheOrderOfTheChoices) {
     EXPECT_EQ(p.fichesSerpents, std::vector<std::string>{"/serpent.vdx"});
     EXPECT_EQ(p.fichesAmphibiens, std::vector<std::string>{"/grenouille.vdx"});
     EXPECT_STREQ(kGroupesExperience[3], "Serpents");
+}
+
+TEST(Experience, ChosenFilesAreSortedAndTotalled) {
+    CDossierTemporaire dossier;
+    const auto fiche = [&](const std::string& nom, const std::string& arrivee,
+                           const std::string& depart) {
+        CFicheVivadex f;
+        f.general = animal(arrivee, depart);
+        enregistrerFiche(dossier / nom, f);
+        return (dossier / nom).string();
+    };
+    const std::string deuxCents = fiche("a.vdx", "1/1/2001", "20/7/2001");
+    const std::string sansArrivee = fiche("b.vdx", "?", "");
+    const std::string troisAns = fiche("c.vdx", "1/1/2000", "1/1/2003");
+    CDossierTemporaire::ecrire(dossier / "d.vdx", "pas une fiche");
+    const std::string illisible = (dossier / "d.vdx").string();
+    const std::string absente = (dossier / "e.vdx").string();
+
+    const CFichesChoisies tri = trierFichesChoisies(
+        {deuxCents, sansArrivee, illisible, troisAns, absente, deuxCents}, kMaintenant);
+    EXPECT_EQ(tri.ajoutees, (std::vector<std::string>{deuxCents, troisAns, deuxCents}));
+    EXPECT_EQ(tri.sansArrivee, std::vector<std::string>{sansArrivee});
+    EXPECT_EQ(tri.illisibles, (std::vector<std::string>{illisible, absente}));
+
+    // 1096 + 2 × 200 days; the unreadable entries count nothing.
+    EXPECT_EQ(anneesDesFiches({deuxCents, troisAns, deuxCents, illisible, absente}, kMaintenant),
+              4);
+    EXPECT_EQ(anneesDesFiches({}, kMaintenant), 0);
 }

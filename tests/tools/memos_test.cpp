@@ -71,3 +71,25 @@ TEST(Memos, ABoxClosedWithoutAnswerShowsTheMemoAgain) {
     EXPECT_EQ(montres, 3u);
     EXPECT_TRUE(memos.empty());
 }
+
+TEST(Memos, WhatValiderStores) {
+    const auto dates = [](const std::vector<CFMemos>& memos) {
+        std::vector<std::string> d;
+        for (const CFMemos& m : memos) {
+            d.push_back(m.date);
+            EXPECT_EQ(m.titre, "Nourrir");
+            EXPECT_EQ(m.message, "Deux souris");
+        }
+        return d;
+    };
+    const year_month_day jour = year{2026} / 12 / 30;
+    EXPECT_EQ(dates(memosSaisis(jour, "Nourrir", "Deux souris", CRepetition::UneSemaineSurDeux,
+                                "1")),
+              (std::vector<std::string>{"30/12/2026", "13/1/2027"}));
+    EXPECT_EQ(dates(memosSaisis(jour, "Nourrir", "Deux souris", CRepetition::Unique, "12")),
+              std::vector<std::string>{"30/12/2026"});
+    // Without a date there is nothing to repeat from.
+    EXPECT_EQ(dates(memosSaisis(std::nullopt, "Nourrir", "Deux souris",
+                                CRepetition::ChaqueSemaine, "3")),
+              std::vector<std::string>{"?"});
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The tabs of a fiche, in the order of its view, each shown when its bit of
 // the fiche's mask `modeAffichage` is set. Bits 9 and 10 stand for no tab.
@@ -50,3 +51,7 @@ inline constexpr std::int32_t kMasqueRien = 0;
 inline constexpr std::int32_t kMasqueOphidienSimple = 0x101F;
 inline constexpr std::int32_t kMasqueOphidienConfirme = 0x487D;
 inline constexpr std::int32_t kMasqueTerrariumSeul = 0x0100;
+
+// The position of a tab in the view of a fiche of that mask; none when the
+// mask leaves it out.
+std::optional<int> positionOnglet(std::int32_t masque, COnglet onglet);

@@ -1,16 +1,12 @@
 #include "pages/animal/editiongeneral.h"
 
-#include "app/dates.h"
-
-#include "app/deroulants.h"
-#include "app/plateforme.h"
-#include "app/selecteurs.h"
-#include "cp1252.h"
-#include "fichier.h"
 #include "horloge.h"
 #include "pages/animal/cadresgeneral.h"
-#include "pages/animal/coeur/general.h"
 #include "valeurs.h"
+#include "widgets/dates.h"
+#include "widgets/listesouvenirs.h"
+#include "widgets/plateforme.h"
+#include "widgets/selecteurs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,6 +34,26 @@ const QString kAideNaissance = QStringLiteral(
     "5/11/2018\nSi vous ne connaissez pas un des champs remplacez le par un '?'.\n Par exemple : "
     "?/?/2018");
 
+// The five remembered lists, in the order "Valider" remembers them.
+struct CSouvenirGeneral {
+    std::string CFGeneral::*champ;
+    std::vector<std::string> CPersistant::*liste;
+    bool trie;
+    bool enlever;
+};
+const std::array<CSouvenirGeneral, 5> kSouvenirs{{
+    {&CFGeneral::genre, &CPersistant::genres, true, true},
+    {&CFGeneral::espece, &CPersistant::especes, true, true},
+    {&CFGeneral::nomVernaculaire, &CPersistant::nomsCommuns, true, true},
+    {&CFGeneral::etat, &CPersistant::etats, false, false},
+    {&CFGeneral::regime, &CPersistant::regimes, false, true},
+}};
+
+const CSouvenirGeneral& souvenirDe(std::string CFGeneral::*champ) {
+    return *std::find_if(kSouvenirs.begin(), kSouvenirs.end(),
+                         [&](const CSouvenirGeneral& s) { return s.champ == champ; });
+}
+
 QString qt(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -55,17 +71,13 @@ std::size_t indexDe(std::string CFGeneral::*champ) {
 
 CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& affiche,
                                  CFGeneral* cible, QWidget* parent)
-    : QDialog(parent), contexte_(contexte), cible_(cible), filtre_(new QComboBox(this)),
+    : QDialog(parent), contexte_(contexte), cible_(cible),
+      dentitions_(kDentitions.begin(), kDentitions.end()), filtre_(new QComboBox(this)),
       choixEspece_(new QComboBox(this)), nombreEspeces_(new QLabel(this)),
       sexe_(new QButtonGroup(this)) {
     const bool edition = cible_ != nullptr;
     setWindowTitle(edition ? QStringLiteral("Edition des informations générales de la fiche")
                            : QStringLiteral("Informations générales"));
-    souvenirs_ = {{&CFGeneral::genre, &CPersistant::genres, true, nullptr},
-                  {&CFGeneral::espece, &CPersistant::especes, true, nullptr},
-                  {&CFGeneral::nomVernaculaire, &CPersistant::nomsCommuns, true, nullptr},
-                  {&CFGeneral::etat, &CPersistant::etats, false, nullptr},
-                  {&CFGeneral::regime, &CPersistant::regimes, false, nullptr}};
 
     // The species database, above the frames.
     filtre_->setAccessibleName(QStringLiteral("Ordre"));
@@ -95,18 +107,10 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
                     [this] { contexte_.plateforme.message(kAideNaissance, kTitreInformation); });
             rangee->addWidget(aide);
         }
-        for (CSouvenir& s : souvenirs_) {
-            if (s.champ == c.champ && s.champ != &CFGeneral::etat) {
-                s.enlever = new QPushButton(QStringLiteral("Enlever"), this);
-                s.enlever->setVisible(edition);
-                rangee->addWidget(s.enlever);
-                connect(s.enlever, &QPushButton::clicked, this, [this, &s] {
-                    auto* deroulant = qobject_cast<QComboBox*>(controle(s.champ));
-                    if (enleverDuDeroulant(deroulant, contexte_.persistant.*s.liste)) {
-                        remplirSouvenirs();
-                    }
-                });
-            }
+        if (auto* souvenir = qobject_cast<CListeSouvenirs*>(ligne);
+            souvenir != nullptr && souvenir->boutonEnlever() != nullptr) {
+            souvenir->boutonEnlever()->setVisible(edition);
+            connect(souvenir, &CListeSouvenirs::enleve, this, &CEditionGeneral::remplirSouvenirs);
         }
         if (c.unite != nullptr) {
             rangee->addWidget(new QLabel(QString::fromUtf8(c.unite), this));
@@ -148,17 +152,15 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
 QWidget* CEditionGeneral::creerControle(std::size_t index) {
     const CChampGeneral& c = kChampsGeneral[index];
     switch (c.saisie) {
-    case S::Souvenir:
+    case S::Souvenir: {
+        const CSouvenirGeneral& s = souvenirDe(c.champ);
+        return new CListeSouvenirs(contexte_.persistant.*s.liste,
+                                   s.enlever ? QStringLiteral("Enlever") : QString(), s.trie, this);
+    }
     case S::Dentition: {
-        auto* deroulant = new QComboBox(this);
-        deroulant->setEditable(true);
-        deroulant->setInsertPolicy(QComboBox::NoInsert);
-        if (c.saisie == S::Dentition) {
-            for (const char* d : kDentitions) {
-                deroulant->addItem(QString::fromUtf8(d));
-            }
-        }
-        return deroulant;
+        auto* dentition = new CListeSouvenirs(dentitions_, QString(), false, this);
+        dentition->remplir();
+        return dentition;
     }
     case S::NeCaptif: {
         auto* deroulant = new QComboBox(this);
@@ -219,23 +221,21 @@ QWidget* CEditionGeneral::controle(std::string CFGeneral::*champ) const {
     return i < controles_.size() ? controles_[i] : nullptr;
 }
 
-QPushButton* CEditionGeneral::enlever(std::string CFGeneral::*champ) const {
-    for (const CSouvenir& s : souvenirs_) {
-        if (s.champ == champ) {
-            return s.enlever;
-        }
-    }
-    return nullptr;
+CListeSouvenirs* CEditionGeneral::souvenir(std::string CFGeneral::*champ) const {
+    return qobject_cast<CListeSouvenirs*>(controle(champ));
 }
 
 void CEditionGeneral::remplirSouvenirs() {
-    for (const CSouvenir& s : souvenirs_) {
-        remplirDeroulant(qobject_cast<QComboBox*>(controle(s.champ)), contexte_.persistant.*s.liste,
-                         s.trie);
+    for (const CSouvenirGeneral& s : kSouvenirs) {
+        souvenir(s.champ)->remplir();
     }
 }
 
 void CEditionGeneral::afficher(const CFGeneral& general) {
+    const CChoixGeneral choix = choixDuGeneral(general);
+    const auto date = [](const std::optional<std::chrono::year_month_day>& jour) {
+        return jour ? std::optional(versQDate(*jour)) : std::nullopt;
+    };
     for (std::size_t i = 0; i < kChampsGeneral.size(); ++i) {
         const CChampGeneral& c = kChampsGeneral[i];
         const std::string& valeur = general.*c.champ;
@@ -243,26 +243,27 @@ void CEditionGeneral::afficher(const CFGeneral& general) {
         switch (c.saisie) {
         case S::Souvenir:
         case S::Dentition:
-            afficherDansDeroulant(qobject_cast<QComboBox*>(w), qt(valeur));
+            qobject_cast<CListeSouvenirs*>(w)->definirTexte(qt(valeur));
             break;
         case S::NeCaptif:
-            qobject_cast<QComboBox*>(w)->setCurrentIndex(choixNeCaptif(valeur));
+            qobject_cast<QComboBox*>(w)->setCurrentIndex(choix.neCaptif);
             break;
         case S::Sexe:
-            sexe_->button(choixSexe(valeur))->setChecked(true);
+            sexe_->button(choix.sexe)->setChecked(true);
             break;
         case S::DateOptionnelle:
-            qobject_cast<CSelecteurDate*>(w)->definirTexte(valeur);
+            qobject_cast<CSelecteurDate*>(w)->definirDate(
+                date(c.champ == &CFGeneral::dateDeces ? choix.dateDeces : choix.dateDepart));
             break;
-        case S::DateArrivee: {
+        case S::DateArrivee:
             // This picker always holds a date: without one, today's.
-            const auto date = lireDate(valeur);
-            qobject_cast<QDateEdit*>(w)->setDate(date ? versQDate(*date)
-                                                      : versQDate(contexte_.horloge.maintenant()));
+            qobject_cast<QDateEdit*>(w)->setDate(
+                date(choix.dateArrivee).value_or(versQDate(contexte_.horloge.maintenant())));
             break;
-        }
         case S::OuiNon:
-            qobject_cast<QCheckBox*>(w)->setChecked(valeur == "Oui");
+            qobject_cast<QCheckBox*>(w)->setChecked(c.champ == &CFGeneral::autotomie
+                                                        ? choix.autotomie
+                                                        : choix.estUnLot);
             break;
         case S::Multiligne:
             qobject_cast<QPlainTextEdit*>(w)->setPlainText(qt(valeur));
@@ -287,26 +288,19 @@ void CEditionGeneral::appliquerRegleLot() {
 }
 
 void CEditionGeneral::chargerBase() {
-    const std::filesystem::path chemin =
-        std::filesystem::path(contexte_.cheminDonnees).parent_path() / CBaseEspeces::kNomFichier;
-    try {
-        const std::vector<std::uint8_t> octets = lireFichier(chemin);
-        base_ = CBaseEspeces::lire(
-            texteDeFichier({reinterpret_cast<const char*>(octets.data()), octets.size()}));
-        if (!base_.enteteValide()) {
-            contexte_.plateforme.message(
-                QStringLiteral("Le fichier de la base de donnée n'est pas correct.\nIl a sans "
-                               "doute été modifié."),
-                kTitreApplication);
-        }
-    } catch (const CErreurFichier& e) {
-        contexte_.plateforme.message(qt(e.what()), kTitreApplication);
+    CChargementEspeces chargement =
+        chargerBaseEspeces(std::filesystem::path(contexte_.cheminDonnees).parent_path());
+    base_ = std::move(chargement.base);
+    if (chargement.erreur) {
+        contexte_.plateforme.message(qt(*chargement.erreur), kTitreApplication);
     }
     nombreEspeces_->setText(
         QStringLiteral("Choix d'une espèce dans la base de donnée des %1 espèces :")
             .arg(base_.nombre()));
     const QSignalBlocker silence(filtre_);
-    ajouterAbsents(filtre_, base_.ordres());
+    for (const std::string& ordre : base_.ordres()) {
+        filtre_->addItem(qt(ordre));
+    }
     filtre_->model()->sort(0);
     filtre_->setCurrentIndex(-1);
     filtrer();
@@ -340,9 +334,9 @@ void CEditionGeneral::vider() {
 
 void CEditionGeneral::ecrireTexte(std::string CFGeneral::*champ, const QString& texte) {
     QWidget* w = controle(champ);
-    if (auto* deroulant = qobject_cast<QComboBox*>(w)) {
-        deroulant->setCurrentIndex(-1);
-        deroulant->setEditText(texte);
+    if (auto* souvenir = qobject_cast<CListeSouvenirs*>(w)) {
+        souvenir->deroulant()->setCurrentIndex(-1);
+        souvenir->deroulant()->setEditText(texte);
     } else if (auto* ligne = qobject_cast<QLineEdit*>(w)) {
         ligne->setText(texte);
     }
@@ -350,8 +344,8 @@ void CEditionGeneral::ecrireTexte(std::string CFGeneral::*champ, const QString& 
 
 QString CEditionGeneral::texteDe(std::string CFGeneral::*champ) const {
     QWidget* w = controle(champ);
-    if (auto* deroulant = qobject_cast<QComboBox*>(w)) {
-        return deroulant->currentText();
+    if (auto* souvenir = qobject_cast<CListeSouvenirs*>(w)) {
+        return souvenir->texte();
     }
     if (auto* ligne = qobject_cast<QLineEdit*>(w)) {
         return ligne->text();
@@ -359,28 +353,39 @@ QString CEditionGeneral::texteDe(std::string CFGeneral::*champ) const {
     if (auto* texte = qobject_cast<QPlainTextEdit*>(w)) {
         return texte->toPlainText();
     }
-    if (auto* caseOuiNon = qobject_cast<QCheckBox*>(w)) {
-        return caseOuiNon->isChecked() ? QStringLiteral("Oui") : QStringLiteral("Non");
-    }
-    if (auto* selecteur = qobject_cast<CSelecteurDate*>(w)) {
-        return qt(selecteur->texte());
-    }
-    if (auto* date = qobject_cast<QDateEdit*>(w)) {
-        return qt(texteDate(depuisQDate(date->date())));
-    }
-    return QString::fromUtf8(kSexes[static_cast<std::size_t>(std::max(sexe_->checkedId(), 0))]);
+    return QString();
+}
+
+CChoixGeneral CEditionGeneral::choix() const {
+    const auto coche = [this](std::string CFGeneral::*champ) {
+        return qobject_cast<QCheckBox*>(controle(champ))->isChecked();
+    };
+    const auto date = [this](std::string CFGeneral::*champ) {
+        const auto jour = qobject_cast<CSelecteurDate*>(controle(champ))->date();
+        return jour ? std::optional(depuisQDate(*jour)) : std::nullopt;
+    };
+    CChoixGeneral c;
+    c.sexe = std::max(sexe_->checkedId(), 0);
+    c.neCaptif = qobject_cast<QComboBox*>(controle(&CFGeneral::neCaptif))->currentIndex();
+    c.autotomie = coche(&CFGeneral::autotomie);
+    c.estUnLot = coche(&CFGeneral::estUnLot);
+    c.dateDeces = date(&CFGeneral::dateDeces);
+    c.dateArrivee = depuisQDate(qobject_cast<QDateEdit*>(controle(&CFGeneral::dateArrivee))->date());
+    c.dateDepart = date(&CFGeneral::dateDepart);
+    return c;
 }
 
 void CEditionGeneral::accept() {
     if (cible_ == nullptr) {
         return;
     }
-    for (const CSouvenir& s : souvenirs_) {
-        retenirDuDeroulant(qobject_cast<QComboBox*>(controle(s.champ)),
-                           contexte_.persistant.*s.liste);
+    for (const CSouvenirGeneral& s : kSouvenirs) {
+        souvenir(s.champ)->retenir();
     }
+    CFGeneral saisi;
     for (const CChampGeneral& c : kChampsGeneral) {
-        cible_->*c.champ = texteDe(c.champ).toStdString();
+        saisi.*c.champ = texteDe(c.champ).toStdString();
     }
+    validerGeneral(*cible_, saisi, choix());
     QDialog::accept();
 }

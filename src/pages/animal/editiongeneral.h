@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/contexte.h"
+#include "widgets/contexte.h"
 #include "fgeneral.h"
+#include "pages/animal/coeur/general.h"
 #include "pages/keeping/coeur/baseespeces.h"
 #include "persistant.h"
 
@@ -15,6 +16,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class CListeSouvenirs;
 class CSelecteurDate;
 
 // "Edition des informations générales de la fiche": every field of the
@@ -34,19 +36,12 @@ public:
     QComboBox* choixEspece() const { return choixEspece_; }
     QLabel* nombreEspeces() const { return nombreEspeces_; }
     QButtonGroup* sexe() const { return sexe_; }
-    QPushButton* enlever(std::string CFGeneral::*champ) const;
+    CListeSouvenirs* souvenir(std::string CFGeneral::*champ) const;
 
     void accept() override;
     void vider();
 
 private:
-    struct CSouvenir {
-        std::string CFGeneral::*champ;
-        std::vector<std::string> CPersistant::*liste;
-        bool trie;
-        QPushButton* enlever;
-    };
-
     QWidget* creerControle(std::size_t index);
     void remplirSouvenirs();
     void afficher(const CFGeneral& general);
@@ -56,11 +51,13 @@ private:
     void appliquerRegleLot();
     void ecrireTexte(std::string CFGeneral::*champ, const QString& texte);
     QString texteDe(std::string CFGeneral::*champ) const;
+    CChoixGeneral choix() const;
 
     const CContexte& contexte_;
     CFGeneral* cible_;
+    // The fixed suggestions of "Dentition", never added to.
+    std::vector<std::string> dentitions_;
     std::vector<QWidget*> controles_;
-    std::vector<CSouvenir> souvenirs_;
     CBaseEspeces base_;
     QComboBox* filtre_;
     QComboBox* choixEspece_;

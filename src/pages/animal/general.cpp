@@ -1,10 +1,11 @@
 #include "pages/animal/general.h"
 
 #include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
 #include "pages/animal/cadresgeneral.h"
 #include "pages/animal/coeur/general.h"
 #include "pages/animal/editiongeneral.h"
+#include "widgets/contexte.h"
+#include "widgets/plateforme.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -16,15 +17,8 @@
 #include <QVBoxLayout>
 #include <map>
 
-namespace {
-
-// The pages the two buttons show, by position in the sheet.
-constexpr int kPageProprietaires = 6;
-constexpr int kPageDangers = 11;
-
-} // namespace
-
-CGeneral::CGeneral(CVivadexView& vue) : CPage(vue), petitNom_(new QLabel(this)) {
+CGeneral::CGeneral(CHoteOnglets& hote, QWidget* parent)
+    : CPage(hote, parent), petitNom_(new QLabel(this)) {
     QFont titre(QStringLiteral("Comic Sans MS"));
     titre.setWeight(QFont::Bold);
     titre.setUnderline(true);
@@ -68,15 +62,17 @@ CGeneral::CGeneral(CVivadexView& vue) : CPage(vue), petitNom_(new QLabel(this)) 
     disposition->addLayout(grille, 1);
     disposition->addLayout(boutons);
 
+    // By identity: on a fiche that hides some tabs, a position would show
+    // another page.
     connect(proprietaires, &QPushButton::clicked, this,
-            [this] { this->vue().activerOnglet(kPageProprietaires); });
+            [this] { this->hote().afficherOnglet(COnglet::Proprietaires); });
     connect(dangers, &QPushButton::clicked, this,
-            [this] { this->vue().activerOnglet(kPageDangers); });
+            [this] { this->hote().afficherOnglet(COnglet::Dangers); });
     connect(modifier, &QPushButton::clicked, this, &CGeneral::modifier);
 }
 
 void CGeneral::actualiser() {
-    const CFGeneral& general = vue().document().fiche().general;
+    const CFGeneral& general = document().fiche().general;
     for (std::size_t i = 0; i < kChampsGeneral.size(); ++i) {
         const QString texte = QString::fromStdString(general.*kChampsGeneral[i].champ);
         if (auto* etiquette = qobject_cast<QLabel*>(valeurs_[i])) {
@@ -88,13 +84,13 @@ void CGeneral::actualiser() {
 }
 
 void CGeneral::modifier() {
-    if (vue().refuserSiLectureSeule()) {
+    if (refuserSiLectureSeule()) {
         return;
     }
-    CFGeneral& general = vue().document().fiche().general;
-    CEditionGeneral dialogue(vue().contexte(), general, &general, this);
-    if (dialogue.exec() == QDialog::Accepted) {
-        vue().marquerModifie();
+    CFGeneral& general = document().fiche().general;
+    CEditionGeneral dialogue(contexte(), general, &general, this);
+    if (plateforme().executer(dialogue) == QDialog::Accepted) {
+        marquerModifie();
     }
 }
 

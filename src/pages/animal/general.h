@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/page.h"
+#include "pages/page.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ class CGeneral : public CPage {
     Q_OBJECT
 
 public:
-    explicit CGeneral(CVivadexView& vue);
+    CGeneral(CHoteOnglets& hote, QWidget* parent);
     void actualiser() override;
     void modifier();
 

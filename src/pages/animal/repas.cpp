@@ -1,9 +1,6 @@
 #include "pages/animal/repas.h"
 
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
 #include "pages/animal/coeur/repas.h"
-#include "pages/animal/nouveaurepas.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -11,10 +8,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-CRepas::CRepas(CVivadexView& vue)
-    : CPageDatee(vue, QStringLiteral("Informations sur le repas sélectionné"),
+CRepas::CRepas(CHoteOnglets& hote, QWidget* parent)
+    : CPageListe(hote, parent, &CFicheVivadex::repas,
                  {QStringLiteral("Supprimer sel."), QStringLiteral("Ajouter un repas"),
-                  QStringLiteral("Modifier sel.")}),
+                  QStringLiteral("Modifier sel."),
+                  QStringLiteral("Informations sur le repas sélectionné")}),
       heure_(new QLabel(this)), type_(new QLabel(this)), quantite_(new QLabel(this)),
       poids_(new QLabel(this)), rapportCaP_(new QLabel(this)), note_(new QPlainTextEdit(this)) {
     note_->setReadOnly(true);
@@ -31,33 +29,19 @@ CRepas::CRepas(CVivadexView& vue)
     champs->addRow(QStringLiteral("Note"), note_);
 }
 
-std::size_t CRepas::nombre() const {
-    return vue().document().fiche().repas.size();
+QString CRepas::ligneDe(const CFRepas& repas) const {
+    return QString::fromStdString(ligneRepas(repas));
 }
 
-QString CRepas::ligne(std::size_t position) const {
-    return QString::fromStdString(ligneRepas(vue().document().fiche().repas[position]));
-}
-
-void CRepas::afficherDetails(std::optional<std::size_t> position) {
+void CRepas::montrer(const CFRepas* repas) {
     const CFRepas vide;
-    const CFRepas& r = position ? vue().document().fiche().repas[*position] : vide;
+    const CFRepas& r = repas != nullptr ? *repas : vide;
     heure_->setText(QString::fromStdString(r.heure));
     type_->setText(QString::fromStdString(r.typeRepas));
     quantite_->setText(QString::fromStdString(r.quantite));
     poids_->setText(QString::fromStdString(r.poids));
     rapportCaP_->setText(QString::fromStdString(r.rapportCaP));
     note_->setPlainText(QString::fromStdString(r.note));
-}
-
-void CRepas::editer(int position) {
-    CNouveauRepas dialogue(vue().contexte(), &vue().document(), position, this);
-    dialogue.exec();
-}
-
-void CRepas::effacer(std::size_t position) {
-    auto& repas = vue().document().fiche().repas;
-    repas.erase(repas.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 QStringList CRepas::valeursAffichees() const {

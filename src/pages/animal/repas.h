@@ -1,27 +1,25 @@
 #pragma once
 
-#include "pages/animal/pagedatee.h"
+#include "pages/animal/nouveaurepas.h"
+#include "pages/pageliste.h"
 
 class QLabel;
 class QPlainTextEdit;
 
 // "Repas": the meals of the animal, newest first.
-class CRepas : public CPageDatee {
+class CRepas : public CPageListe<CFRepas, CNouveauRepas> {
     Q_OBJECT
 
 public:
-    explicit CRepas(CVivadexView& vue);
+    CRepas(CHoteOnglets& hote, QWidget* parent);
 
     // The detail values shown: "Heure", "Type", "Quantité", "Poids",
     // "Rapport Ca/P", "Note".
     QStringList valeursAffichees() const;
 
 protected:
-    std::size_t nombre() const override;
-    QString ligne(std::size_t position) const override;
-    void afficherDetails(std::optional<std::size_t> position) override;
-    void editer(int position) override;
-    void effacer(std::size_t position) override;
+    QString ligneDe(const CFRepas& repas) const override;
+    void montrer(const CFRepas* repas) override;
 
 private:
     QLabel* heure_;

@@ -1,6 +1,11 @@
 #include "experience.h"
 
+#include "erreurarchive.h"
+#include "fichier.h"
+#include "fichierfiche.h"
 #include "valeurs.h"
+
+#include <optional>
 
 namespace {
 
@@ -37,4 +42,44 @@ long long secondesDeGarde(const CFGeneral& general, const CMoment& maintenant) {
 
 long long anneesDeGarde(long long secondes) {
     return secondes / 86400 / 365;
+}
+
+namespace {
+
+// The general record of a fiche file, or none when it cannot be read.
+std::optional<CFGeneral> generalDe(const std::string& chemin, const CMoment& maintenant) {
+    try {
+        return chargerFiche(chemin, maintenant).fiche.general;
+    } catch (const CErreurFichier&) {
+    } catch (const CErreurArchive&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+long long anneesDesFiches(const std::vector<std::string>& chemins, const CMoment& maintenant) {
+    long long secondes = 0;
+    for (const std::string& chemin : chemins) {
+        if (const auto general = generalDe(chemin, maintenant)) {
+            secondes += secondesDeGarde(*general, maintenant);
+        }
+    }
+    return anneesDeGarde(secondes);
+}
+
+CFichesChoisies trierFichesChoisies(const std::vector<std::string>& chemins,
+                                    const CMoment& maintenant) {
+    CFichesChoisies tri;
+    for (const std::string& chemin : chemins) {
+        const auto general = generalDe(chemin, maintenant);
+        if (!general) {
+            tri.illisibles.push_back(chemin);
+        } else if (!compteDansExperience(*general)) {
+            tri.sansArrivee.push_back(chemin);
+        } else {
+            tri.ajoutees.push_back(chemin);
+        }
+    }
+    return tri;
 }

@@ -26,3 +26,18 @@ long long secondesDeGarde(const CFGeneral& general, const CMoment& maintenant);
 
 // Whole years in a total of seconds: its whole days divided by 365.
 long long anneesDeGarde(long long secondes);
+
+// The whole years of keeping of the listed fiches; a fiche that can no
+// longer be read counts nothing, and the others still count.
+long long anneesDesFiches(const std::vector<std::string>& chemins, const CMoment& maintenant);
+
+// The files the keeper chose to add, sorted: those that count, those
+// refused for want of an arrival date, and those that are not readable
+// fiches. Each keeps the order of the choice.
+struct CFichesChoisies {
+    std::vector<std::string> ajoutees;
+    std::vector<std::string> sansArrivee;
+    std::vector<std::string> illisibles;
+};
+CFichesChoisies trierFichesChoisies(const std::vector<std::string>& chemins,
+                                    const CMoment& maintenant);

@@ -34,6 +34,26 @@ datesDesMemos(std::chrono::year_month_day premiere, CRepetition repetition, std:
     return dates;
 }
 
+std::vector<CFMemos> memosSaisis(const std::optional<std::chrono::year_month_day>& date,
+                                 const std::string& titre, const std::string& message,
+                                 CRepetition repetition, std::string_view mois) {
+    std::vector<CFMemos> memos;
+    const auto ajouter = [&](const std::string& texte) {
+        CFMemos& memo = memos.emplace_back();
+        memo.date = texte;
+        memo.titre = titre;
+        memo.message = message;
+    };
+    if (!date) {
+        ajouter(kSansDate);
+        return memos;
+    }
+    for (const auto& jour : datesDesMemos(*date, repetition, mois)) {
+        ajouter(texteDate(jour));
+    }
+    return memos;
+}
+
 bool memoEchu(const CFMemos& memo, std::chrono::year_month_day aujourdhui) {
     const auto date = lireDate(memo.date);
     return date && *date <= aujourdhui;

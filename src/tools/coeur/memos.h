@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,13 @@ enum class CRepetition { Unique, ChaqueSemaine, UneSemaineSurDeux, UneSemaineSur
 // every second week 2n-1, every fourth week n-1 further dates.
 std::vector<std::chrono::year_month_day>
 datesDesMemos(std::chrono::year_month_day premiere, CRepetition repetition, std::string_view mois);
+
+// The memos "VALIDER" stores: a new memo with its repetitions, or the one
+// memo that replaces a modified one (`repetition` Unique). Without a date
+// there is one memo, dated "?".
+std::vector<CFMemos> memosSaisis(const std::optional<std::chrono::year_month_day>& date,
+                                 const std::string& titre, const std::string& message,
+                                 CRepetition repetition, std::string_view mois);
 
 // A memo is due on its day and after it; a memo without a readable date
 // never is.

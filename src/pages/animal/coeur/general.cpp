@@ -1,5 +1,9 @@
 #include "general.h"
 
+#include "valeurs.h"
+
+#include <algorithm>
+
 namespace {
 
 using C = CCadreGeneral;
@@ -119,3 +123,50 @@ const std::array<CCopieEspece, 19> kCopieEspece{{
     {&CEspece::ageAdulte, &CFGeneral::ageAdulte},
     {&CEspece::chuteTemperature, &CFGeneral::chuteTemperature},
 }};
+
+CChoixGeneral choixDuGeneral(const CFGeneral& general) {
+    CChoixGeneral choix;
+    choix.sexe = choixSexe(general.sexe);
+    choix.neCaptif = choixNeCaptif(general.neCaptif);
+    choix.autotomie = general.autotomie == "Oui";
+    choix.estUnLot = general.estUnLot == "Oui";
+    choix.dateDeces = lireDate(general.dateDeces);
+    choix.dateArrivee = lireDate(general.dateArrivee);
+    choix.dateDepart = lireDate(general.dateDepart);
+    return choix;
+}
+
+void validerGeneral(CFGeneral& general, const CFGeneral& saisi, const CChoixGeneral& choix) {
+    for (const CChampGeneral& c : kChampsGeneral) {
+        switch (c.saisie) {
+        case S::Texte:
+        case S::Souvenir:
+        case S::Dentition:
+        case S::DateNaissance:
+        case S::Multiligne:
+        case S::NombreIndividus:
+            general.*c.champ = saisi.*c.champ;
+            break;
+        case S::NeCaptif:
+        case S::Sexe:
+        case S::DateOptionnelle:
+        case S::DateArrivee:
+        case S::OuiNon:
+            break;
+        }
+    }
+    const auto ouiNon = [](bool oui) { return std::string(oui ? "Oui" : "Non"); };
+    const auto date = [](const std::optional<std::chrono::year_month_day>& jour) {
+        return jour ? texteDate(*jour) : std::string(kSansDate);
+    };
+    general.sexe = kSexes[static_cast<std::size_t>(std::clamp(choix.sexe, 0, 2))];
+    general.neCaptif = kNeCaptif[static_cast<std::size_t>(std::clamp(choix.neCaptif, 0, 3))];
+    general.autotomie = ouiNon(choix.autotomie);
+    general.estUnLot = ouiNon(choix.estUnLot);
+    general.dateDeces = date(choix.dateDeces);
+    general.dateArrivee = date(choix.dateArrivee);
+    general.dateDepart = date(choix.dateDepart);
+    if (!choix.estUnLot) {
+        general.nombreIndividus.clear();
+    }
+}

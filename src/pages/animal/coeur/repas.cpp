@@ -6,15 +6,11 @@ std::string ligneRepas(const CFRepas& repas) {
 
 std::optional<CAlerteStock> stockerRepas(CFicheVivadex& fiche,
                                          std::vector<CFEntreeGardeManger>& gardeManger,
-                                         int position, CFRepas repas) {
-    if (position >= 0) {
-        if (static_cast<std::size_t>(position) < fiche.repas.size()) {
-            fiche.repas[static_cast<std::size_t>(position)] = std::move(repas);
-        }
+                                         CModeSaisie mode, const CFRepas& repas) {
+    const CFRepas* stocke = stockerSelonMode(fiche.repas, mode, repas);
+    if (stocke == nullptr || !mode.estNouveau()) {
         return std::nullopt;
     }
-    fiche.repas.push_back(std::move(repas));
-    const CFRepas& nouveau = fiche.repas.back();
-    return mettreAJourStock(gardeManger, CModeStock::Retrait, nouveau.typeRepas, nouveau.quantite,
+    return mettreAJourStock(gardeManger, CModeStock::Retrait, stocke->typeRepas, stocke->quantite,
                             "");
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "fichevivadex.h"
-#include "pages/animal/coeur/gardemanger.h"
+#include "pages/coeur/modesaisie.h"
+#include "tools/coeur/gardemanger.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +10,9 @@
 // The line of a meal in its page's list: "5/11/2018 : 2 souris".
 std::string ligneRepas(const CFRepas& repas);
 
-// Stores a meal in the fiche: a new one (position -1) goes to the tail and
-// is taken out of the pantry; an edited one replaces the meal at its
-// position and leaves the pantry alone. Returns the pantry warning due.
+// Stores a meal in the fiche by the dialog's mode: a new one goes to the
+// tail and is taken out of the pantry; an edited one replaces the meal at
+// its position and leaves the pantry alone. Returns the pantry warning due.
 std::optional<CAlerteStock> stockerRepas(CFicheVivadex& fiche,
                                          std::vector<CFEntreeGardeManger>& gardeManger,
-                                         int position, CFRepas repas);
+                                         CModeSaisie mode, const CFRepas& repas);

@@ -1,5 +1,9 @@
 #include "baseespeces.h"
 
+#include "cp1252.h"
+#include "fichier.h"
+#include "souvenirs.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -137,7 +141,7 @@ CBaseEspeces CBaseEspeces::lire(std::string_view texte) {
 std::vector<std::string> CBaseEspeces::ordres() const {
     std::vector<std::string> ordres;
     for (const CEspece& e : entrees_) {
-        if (std::find(ordres.begin(), ordres.end(), e.ordre) == ordres.end()) {
+        if (!entreeExacte(ordres, e.ordre)) {
             ordres.push_back(e.ordre);
         }
     }
@@ -158,4 +162,21 @@ const CEspece* CBaseEspeces::espece(std::string_view nom) const {
     const auto trouvee = std::find_if(entrees_.begin(), entrees_.end(),
                                       [&](const CEspece& e) { return e.nom() == nom; });
     return trouvee == entrees_.end() ? nullptr : &*trouvee;
+}
+
+CChargementEspeces chargerBaseEspeces(const std::filesystem::path& dossierDonnees) {
+    CChargementEspeces chargement;
+    try {
+        const std::vector<std::uint8_t> octets =
+            lireFichier(dossierDonnees / CBaseEspeces::kNomFichier);
+        chargement.base = CBaseEspeces::lire(
+            texteDeFichier({reinterpret_cast<const char*>(octets.data()), octets.size()}));
+        if (!chargement.base.enteteValide()) {
+            chargement.erreur = "Le fichier de la base de donnée n'est pas correct.\nIl a sans "
+                                "doute été modifié.";
+        }
+    } catch (const CErreurFichier& e) {
+        chargement.erreur = e.what();
+    }
+    return chargement;
 }

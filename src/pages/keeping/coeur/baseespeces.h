@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ public:
     const std::vector<CEspece>& entrees() const { return entrees_; }
     std::size_t nombre() const { return entrees_.size(); }
 
-    // Each order once, in file order.
+    // Each order once (case ignored), in file order.
     std::vector<std::string> ordres() const;
     // "genre espece" of the species of exactly that order, in file order.
     std::vector<std::string> especesDeLOrdre(std::string_view ordre) const;
@@ -67,3 +68,12 @@ private:
     bool enteteValide_ = false;
     std::vector<CEspece> entrees_;
 };
+
+// The database of the program's data folder, read whole; `erreur` (in
+// French) says why it could not be read or why it looks altered, in which
+// case the base holds what could be read.
+struct CChargementEspeces {
+    CBaseEspeces base;
+    std::optional<std::string> erreur;
+};
+CChargementEspeces chargerBaseEspeces(const std::filesystem::path& dossierDonnees);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "document/vivadexdoc.h"
+#include "pages/coeur/modesaisie.h"
+#include "widgets/contexte.h"
+
+#include <QDialog>
+#include <vector>
+
+class QDialogButtonBox;
+
+// The base of the entry dialogs of the dated lists. The caller gives the
+// mode: a new record, the record at a position, or detached (no document:
+// the record built by OK is handed back to the caller). OK builds the
+// record, stores it by the mode and marks the document modified; Cancel
+// changes nothing in the fiche.
+class CDialogueEntree : public QDialog {
+    Q_OBJECT
+
+public:
+    const CModeSaisie& mode() const { return mode_; }
+
+protected:
+    // `document` may be null in detached mode.
+    CDialogueEntree(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
+                    QWidget* parent);
+
+    const CContexte& contexte() const { return contexte_; }
+    CVivadexDoc* document() const { return document_; }
+    // "OK" and "Cancel", wired to accept and reject.
+    QDialogButtonBox* creerBoutons();
+
+private:
+    const CContexte& contexte_;
+    CVivadexDoc* document_;
+    CModeSaisie mode_;
+};
+
+// An entry dialog for a record of type T in one list of the fiche. The
+// dialog writes how its controls show a record and how they build one.
+template <class T> class CDialogueEnregistrement : public CDialogueEntree {
+public:
+    using Liste = std::vector<T> CFicheVivadex::*;
+
+    // The record built by the last OK.
+    const T& enregistrement() const { return enregistrement_; }
+
+    void accept() override {
+        enregistrement_ = construire();
+        if (!mode().estDetache() && document() != nullptr) {
+            stocker(document()->fiche(), enregistrement_);
+            document()->marquerModifie();
+        }
+        QDialog::accept();
+    }
+
+protected:
+    CDialogueEnregistrement(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
+                            Liste liste, QWidget* parent)
+        : CDialogueEntree(contexte, document, mode, parent), liste_(liste) {}
+
+    // The record being edited; null in the other modes.
+    const T* edite() const {
+        return document() != nullptr ? enregistrementEdite(document()->fiche().*liste_, mode())
+                                     : nullptr;
+    }
+    // Reads the controls into a record, remembering what the suggestion
+    // lists must remember.
+    virtual T construire() = 0;
+    // Puts the record in the fiche by the mode; a page whose records touch
+    // more than their list (the pantry) says so here.
+    virtual void stocker(CFicheVivadex& fiche, const T& enregistrement) {
+        stockerSelonMode(fiche.*liste_, mode(), enregistrement);
+    }
+
+private:
+    Liste liste_;
+    T enregistrement_;
+};

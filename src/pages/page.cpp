@@ -1,0 +1,23 @@
+#include "pages/page.h"
+
+#include "document/vivadexdoc.h"
+#include "widgets/contexte.h"
+#include "widgets/plateforme.h"
+
+CPage::CPage(CHoteOnglets& hote, QWidget* parent) : QWidget(parent), hote_(hote) {}
+
+CPlateforme& CPage::plateforme() const {
+    return contexte().plateforme;
+}
+
+bool CPage::refuserSiLectureSeule() const {
+    if (!document().lectureSeule()) {
+        return false;
+    }
+    plateforme().message(QStringLiteral("Cette fiche est en lecture seule"), kTitreInformation);
+    return true;
+}
+
+void CPage::marquerModifie() const {
+    document().marquerModifie();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "pages/coeur/modesaisie.h"
+#include "pages/page.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+// Whether deleting tests the read-only protection before asking the
+// keeper, or after.
+enum class COrdreSuppression { LectureSeuleDAbord, QuestionDAbord };
+
+struct CDispositionPage {
+    QString supprimer;
+    QString ajouter;
+    QString modifier;
+    // The title of the frame of the selected record's details; no frame
+    // when empty.
+    QString titreDetails;
+    COrdreSuppression ordre = COrdreSuppression::LectureSeuleDAbord;
+    // Whether the first row is selected each time the list is rebuilt.
+    bool premiereSelectionnee = true;
+};
+
+// A page that lists the records of one list of the fiche, the most recently
+// added first (only those the page lists), with the details of the selected
+// one and the buttons to delete, add and modify. The page keeps which record
+// each row shows. A change marks the document modified, which shows every
+// page of the fiche again.
+class CPageDatee : public CPage {
+    Q_OBJECT
+
+public:
+    void actualiser() override;
+    void ajouter();
+    void modifier();
+    void supprimer();
+
+    QListWidget* liste() const { return liste_; }
+    QPushButton* boutonAjouter() const { return ajouter_; }
+    // The position in the fiche's list of the selected row; a current row
+    // that is not selected is no selection.
+    std::optional<std::size_t> positionSelectionnee() const;
+
+protected:
+    CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPage& disposition);
+
+    // The frame where the page puts the details; null without one.
+    QGroupBox* cadreDetails() const { return details_; }
+    // The column of the list, where a page may put controls above it.
+    QVBoxLayout* colonneListe() const { return colonneListe_; }
+
+    virtual std::size_t nombre() const = 0;
+    virtual bool listee(std::size_t position) const = 0;
+    virtual QString ligne(std::size_t position) const = 0;
+    // Shows a record, or clears the details without one.
+    virtual void afficherDetails(std::optional<std::size_t> position) = 0;
+    // Runs the entry dialog; true when it ended with OK.
+    virtual bool editer(CModeSaisie mode) = 0;
+    virtual void effacer(std::size_t position) = 0;
+
+private:
+    void effacerSelection();
+
+    COrdreSuppression ordre_;
+    bool premiereSelectionnee_;
+    QListWidget* liste_;
+    QGroupBox* details_ = nullptr;
+    QVBoxLayout* colonneListe_;
+    QPushButton* ajouter_;
+    std::vector<std::size_t> lignes_;
+};

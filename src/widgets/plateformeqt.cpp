@@ -1,0 +1,87 @@
+#include "widgets/plateformeqt.h"
+
+#include "widgets/saisie.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+// A message box with its buttons in French, whatever translations the
+// system has.
+QMessageBox::StandardButton demander(QWidget* parent, QMessageBox::Icon icone, const QString& texte,
+                                     const QString& titre, QMessageBox::StandardButtons boutons) {
+    QMessageBox boite(icone, titre, texte, boutons, parent);
+    const std::pair<QMessageBox::StandardButton, const char*> textes[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "&Oui"},
+        {QMessageBox::No, "&Non"},
+        {QMessageBox::Cancel, "Annuler"}};
+    for (const auto& [bouton, libelle] : textes) {
+        if (boite.button(bouton) != nullptr) {
+            boite.button(bouton)->setText(QString::fromUtf8(libelle));
+        }
+    }
+    return static_cast<QMessageBox::StandardButton>(boite.exec());
+}
+
+} // namespace
+
+void CPlateformeQt::message(const QString& texte, const QString& titre) {
+    demander(parent_, QMessageBox::Information, texte, titre, QMessageBox::Ok);
+}
+
+bool CPlateformeQt::question(const QString& texte, const QString& titre) {
+    return demander(parent_, QMessageBox::Question, texte, titre,
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+CPlateforme::Reponse CPlateformeQt::questionAnnulable(const QString& texte, const QString& titre) {
+    switch (demander(parent_, QMessageBox::Question, texte, titre,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Reponse::Oui;
+    case QMessageBox::No:
+        return Reponse::Non;
+    default:
+        return Reponse::Annuler;
+    }
+}
+
+std::optional<QString> CPlateformeQt::saisie(const QString& invite) {
+    CSaisie dialogue(invite, parent_);
+    if (executer(dialogue) != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialogue.texte();
+}
+
+QStringList CPlateformeQt::fichierAOuvrir(const QString& titre, const QString& filtre,
+                                          bool plusieurs) {
+    if (plusieurs) {
+        return QFileDialog::getOpenFileNames(parent_, titre, QString(), filtre);
+    }
+    const QString chemin = QFileDialog::getOpenFileName(parent_, titre, QString(), filtre);
+    return chemin.isEmpty() ? QStringList() : QStringList{chemin};
+}
+
+QString CPlateformeQt::fichierAEnregistrer(const QString& titre, const QString& filtre,
+                                           const QString& propose) {
+    return QFileDialog::getSaveFileName(parent_, titre, propose, filtre);
+}
+
+QString CPlateformeQt::repertoire(const QString& titre) {
+    return QFileDialog::getExistingDirectory(parent_, titre);
+}
+
+bool CPlateformeQt::ouvrirAvecLeSysteme(const QString& cheminOuAdresse) {
+    const QUrl adresse = QUrl::fromUserInput(cheminOuAdresse);
+    return QDesktopServices::openUrl(adresse);
+}
+
+int CPlateformeQt::executer(QDialog& dialogue) {
+    return dialogue.exec();
+}

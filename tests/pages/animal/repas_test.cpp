@@ -1,0 +1,41 @@
+#include "pages/animal/coeur/repas.h"
+#include "valeurs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CFEntreeGardeManger entree(const std::string& type, const std::string& quantite,
+                           const std::string& alarme, const std::string& prix = "") {
+    CFEntreeGardeManger e;
+    e.type = type;
+    e.quantite = quantite;
+    e.niveauAlarme = alarme;
+    e.prix = prix;
+    return e;
+}
+
+} // namespace
+
+TEST(Repas, NewMealsDrawFromThePantryEditedOnesDoNot) {
+    CFicheVivadex fiche;
+    std::vector<CFEntreeGardeManger> g{entree("Souris", "3", "2")};
+    CFRepas repas;
+    repas.date = "?";
+    repas.typeRepas = "Souris";
+    repas.quantite = "1";
+    EXPECT_EQ(ligneRepas(repas), "? : 1 Souris");
+    const auto alerte = stockerRepas(fiche, g, CModeSaisie::nouveau(), repas);
+    ASSERT_TRUE(alerte.has_value());
+    EXPECT_EQ(alerte->reste, "2");
+    repas.quantite = "5";
+    EXPECT_FALSE(stockerRepas(fiche, g, CModeSaisie::edition(0), repas).has_value());
+    EXPECT_EQ(g[0].quantite, "2");
+    ASSERT_EQ(fiche.repas.size(), 1u);
+    EXPECT_EQ(fiche.repas[0].quantite, "5");
+    // Detached, or on a meal that is gone: neither the fiche nor the pantry.
+    EXPECT_FALSE(stockerRepas(fiche, g, CModeSaisie::detache(), repas).has_value());
+    EXPECT_FALSE(stockerRepas(fiche, g, CModeSaisie::edition(4), repas).has_value());
+    EXPECT_EQ(fiche.repas.size(), 1u);
+    EXPECT_EQ(g[0].quantite, "2");
+}

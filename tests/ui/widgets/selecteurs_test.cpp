@@ -1,0 +1,52 @@
+#include "widgets/saisie.h"
+#include "widgets/selecteurs.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeEdit>
+
+class TestSelecteurs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dateWithAndWithoutValue();
+    void timeWithAndWithoutValue();
+    void inputDialogHandsBackTheText();
+};
+
+void TestSelecteurs::dateWithAndWithoutValue() {
+    CSelecteurDate selecteur;
+    QSignalSpy changements(&selecteur, &CSelecteurTemps::change);
+    selecteur.definirDate(QDate(2004, 2, 28));
+    QCOMPARE(selecteur.date(), std::optional(QDate(2004, 2, 28)));
+    selecteur.definirDate(std::nullopt);
+    QCOMPARE(selecteur.date(), std::nullopt);
+    QVERIFY(!selecteur.editeur()->isEnabled());
+    // Ticking the box again brings back the date last shown.
+    selecteur.caseValeur()->setChecked(true);
+    QCOMPARE(selecteur.date(), std::optional(QDate(2004, 2, 28)));
+    QVERIFY(changements.count() >= 3);
+}
+
+void TestSelecteurs::timeWithAndWithoutValue() {
+    CSelecteurHeure selecteur;
+    selecteur.definirHeure(QTime(20, 15, 5));
+    QCOMPARE(selecteur.heure(), std::optional(QTime(20, 15, 5)));
+    selecteur.caseValeur()->click();
+    QCOMPARE(selecteur.heure(), std::nullopt);
+    QVERIFY(!selecteur.editeur()->isEnabled());
+}
+
+void TestSelecteurs::inputDialogHandsBackTheText() {
+    CSaisie saisie(QStringLiteral("Nom du groupe :"));
+    QCOMPARE(saisie.windowTitle(), QStringLiteral("Saisie de ..."));
+    QVERIFY(saisie.champ()->text().isEmpty());
+    QTest::keyClicks(saisie.champ(), QStringLiteral("Boas"));
+    QCOMPARE(saisie.texte(), QStringLiteral("Boas"));
+}
+
+QTEST_MAIN(TestSelecteurs)
+#include "selecteurs_test.moc"
