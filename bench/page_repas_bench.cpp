@@ -1,11 +1,11 @@
 // Time to open the meals page of a long feeding history, offscreen.
 
-#include "widgets/plateforme.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "horloge.h"
 #include "pages/animal/repas.h"
 #include "persistant.h"
+#include "widgets/plateforme.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -24,6 +24,7 @@ public:
     }
     QString repertoire(const QString&) override { return {}; }
     bool ouvrirAvecLeSysteme(const QString&) override { return false; }
+    int executer(QDialog&) override { return 0; }
 };
 
 void OuverturePageRepas(benchmark::State& etat) {

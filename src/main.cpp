@@ -1,6 +1,6 @@
 #include "app/mainframe.h"
-#include "widgets/plateformeqt.h"
 #include "app/vivadexapp.h"
+#include "widgets/plateformeqt.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -2,18 +2,18 @@
 
 #include "app/apropos.h"
 #include "app/commandes.h"
-#include "widgets/dates.h"
 #include "app/fichiersrecents.h"
-#include "widgets/icones.h"
-#include "widgets/plateforme.h"
 #include "document/gestionfiches.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
-#include "tools/gardemanger.h"
 #include "tools/astuces.h"
 #include "tools/dialoguememos.h"
 #include "tools/experience.h"
+#include "tools/gardemanger.h"
 #include "tools/rappelmemo.h"
+#include "widgets/dates.h"
+#include "widgets/icones.h"
+#include "widgets/plateforme.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -306,12 +306,11 @@ bool CMainFrame::demarrer() {
 
 void CMainFrame::apresDemarrage() {
     const CMoment maintenant = horloge_.maintenant();
-    rappelerMemos(persistant_.memos, maintenant.date(),
-                  [this](const CFMemos& memo) {
-                      CRappelMemo rappel(memo, this);
-                      plateforme_.executer(rappel);
-                      return rappel.reponse();
-                  });
+    rappelerMemos(persistant_.memos, maintenant.date(), [this](const CFMemos& memo) {
+        CRappelMemo rappel(memo, this);
+        plateforme_.executer(rappel);
+        return rappel.reponse();
+    });
 }
 
 void CMainFrame::astucesAuDemarrage() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/contexte.h"
 #include "horloge.h"
 #include "persistant.h"
+#include "widgets/contexte.h"
 
 #include <QList>
 #include <QMainWindow>

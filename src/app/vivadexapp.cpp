@@ -2,8 +2,8 @@
 
 #include "app/fichiersrecents.h"
 #include "app/mainframe.h"
-#include "widgets/plateforme.h"
 #include "document/gestionfiches.h"
+#include "widgets/plateforme.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "document/assistant.h"
 
-#include "widgets/plateforme.h"
 #include "document/modeaffichage.h"
 #include "document/vivadexdoc.h"
 #include "pages/animal/editiongeneral.h"
+#include "widgets/plateforme.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -2,12 +2,12 @@
 
 #include "app/childframe.h"
 #include "app/fichiersrecents.h"
-#include "widgets/plateforme.h"
 #include "document/assistant.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "erreurarchive.h"
 #include "fichier.h"
+#include "widgets/plateforme.h"
 
 #include <QFileInfo>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
 #include "document/modeaffichage.h"
 
-#include "widgets/plateforme.h"
 #include "document/coeur/onglets.h"
 #include "fichevivadex.h"
+#include "widgets/plateforme.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

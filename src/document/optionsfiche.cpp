@@ -1,7 +1,7 @@
 #include "document/optionsfiche.h"
 
-#include "widgets/plateforme.h"
 #include "document/coeur/optionsfiche.h"
+#include "widgets/plateforme.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-CDialogueEntree::CDialogueEntree(const CContexte& contexte, CVivadexDoc* document,
-                                 CModeSaisie mode, QWidget* parent)
+CDialogueEntree::CDialogueEntree(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
+                                 QWidget* parent)
     : QDialog(parent), contexte_(contexte), document_(document), mode_(mode) {}
 
 QDialogButtonBox* CDialogueEntree::creerBoutons() {

@@ -33,12 +33,8 @@ protected:
 
 private:
     std::size_t nombre() const final { return enregistrements().size(); }
-    bool listee(std::size_t position) const final {
-        return filtre(enregistrements()[position]);
-    }
-    QString ligne(std::size_t position) const final {
-        return ligneDe(enregistrements()[position]);
-    }
+    bool listee(std::size_t position) const final { return filtre(enregistrements()[position]); }
+    QString ligne(std::size_t position) const final { return ligneDe(enregistrements()[position]); }
     void afficherDetails(std::optional<std::size_t> position) final {
         montrer(position ? &enregistrements()[*position] : nullptr);
     }

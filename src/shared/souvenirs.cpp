@@ -6,8 +6,9 @@
 
 std::optional<std::size_t> entreeExacte(const std::vector<std::string>& entrees,
                                         std::string_view texte) {
-    const auto trouvee = std::find_if(entrees.begin(), entrees.end(),
-                                      [&](const std::string& e) { return egauxSansCasse(e, texte); });
+    const auto trouvee = std::find_if(entrees.begin(), entrees.end(), [&](const std::string& e) {
+        return egauxSansCasse(e, texte);
+    });
     if (trouvee == entrees.end()) {
         return std::nullopt;
     }

@@ -1,10 +1,10 @@
 #include "tools/astuces.h"
 
-#include "widgets/icones.h"
 #include "cp1252.h"
 #include "fichier.h"
 #include "persistant.h"
 #include "tools/coeur/astuces.h"
+#include "widgets/icones.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

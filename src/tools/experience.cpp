@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-
 CExperience::CExperience(CPersistant& persistant, CPlateforme& plateforme, const CHorloge& horloge,
                          QWidget* parent)
     : QDialog(parent), persistant_(persistant), plateforme_(plateforme), horloge_(horloge),
@@ -116,7 +115,8 @@ void CExperience::supprimer() {
     if (!groupeChoisi()) {
         return;
     }
-    if (fiches_->currentItem() == nullptr) {
+    const QList<QListWidgetItem*> choisies = fiches_->selectedItems();
+    if (choisies.isEmpty()) {
         plateforme_.message(QStringLiteral("Selectionnez d'abord une fiche à supprimer."),
                             QString());
         return;
@@ -124,7 +124,7 @@ void CExperience::supprimer() {
     std::vector<std::string>& liste =
         fichesDuGroupe(persistant_, static_cast<std::size_t>(groupe_->currentIndex()));
     const auto premiere =
-        std::find(liste.begin(), liste.end(), fiches_->currentItem()->text().toStdString());
+        std::find(liste.begin(), liste.end(), choisies.first()->text().toStdString());
     if (premiere != liste.end()) {
         liste.erase(premiere);
     }

@@ -1,10 +1,10 @@
 #include "tools/gardemanger.h"
 
-#include "widgets/plateforme.h"
 #include "pages/coeur/modesaisie.h"
+#include "persistant.h"
 #include "tools/coeur/gardemanger.h"
 #include "tools/gestiongardemanger.h"
-#include "persistant.h"
+#include "widgets/plateforme.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -53,10 +53,9 @@ void CGestionGardeManger::choisirType() {
 }
 
 void CGestionGardeManger::accept() {
-    const auto alerte = mettreAJourStock(contexte_.persistant.gardeManger, mode_,
-                                         type_->texte().toStdString(),
-                                         quantite_->texte().toStdString(),
-                                         alarme_->texte().toStdString());
+    const auto alerte =
+        mettreAJourStock(contexte_.persistant.gardeManger, mode_, type_->texte().toStdString(),
+                         quantite_->texte().toStdString(), alarme_->texte().toStdString());
     avertirStock(contexte_.plateforme, alerte);
     QDialog::accept();
 }

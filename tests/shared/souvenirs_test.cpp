@@ -32,9 +32,8 @@ TEST(Souvenirs, ExactEntryIgnoresCaseOnly) {
         const char* texte;
         std::optional<std::size_t> entree;
     };
-    const Cas cas[] = {{"Souris", 0}, {"SOURIS", 0}, {"élaphe", 1}, {"ÉLAPHE", 1},
-                       {"Rats", 2},   {"Sour", {}},  {"Souris ", {}}, {"Elaphe", {}},
-                       {"", {}}};
+    const Cas cas[] = {{"Souris", 0}, {"SOURIS", 0},   {"élaphe", 1},  {"ÉLAPHE", 1}, {"Rats", 2},
+                       {"Sour", {}},  {"Souris ", {}}, {"Elaphe", {}}, {"", {}}};
     for (const Cas& c : cas) {
         EXPECT_EQ(entreeExacte(entrees, c.texte), c.entree) << c.texte;
     }

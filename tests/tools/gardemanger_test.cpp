@@ -157,7 +157,6 @@ TEST(GardeManger, RemovingATypeRemovesItsFirstEntry) {
     EXPECT_FALSE(retirerDuType(g, "Grillons"));
 }
 
-
 TEST(GardeManger, TheTextsOfTheModes) {
     EXPECT_STREQ(texteModeStock(CModeStock::Ajout), "Ajouter une entrée au garde manger");
     EXPECT_STREQ(texteModeStock(CModeStock::Retrait), "Retrancher manuellement au garde manger");

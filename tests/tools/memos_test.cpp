@@ -83,13 +83,13 @@ TEST(Memos, WhatValiderStores) {
         return d;
     };
     const year_month_day jour = year{2026} / 12 / 30;
-    EXPECT_EQ(dates(memosSaisis(jour, "Nourrir", "Deux souris", CRepetition::UneSemaineSurDeux,
-                                "1")),
-              (std::vector<std::string>{"30/12/2026", "13/1/2027"}));
+    EXPECT_EQ(
+        dates(memosSaisis(jour, "Nourrir", "Deux souris", CRepetition::UneSemaineSurDeux, "1")),
+        (std::vector<std::string>{"30/12/2026", "13/1/2027"}));
     EXPECT_EQ(dates(memosSaisis(jour, "Nourrir", "Deux souris", CRepetition::Unique, "12")),
               std::vector<std::string>{"30/12/2026"});
     // Without a date there is nothing to repeat from.
-    EXPECT_EQ(dates(memosSaisis(std::nullopt, "Nourrir", "Deux souris",
-                                CRepetition::ChaqueSemaine, "3")),
-              std::vector<std::string>{"?"});
+    EXPECT_EQ(
+        dates(memosSaisis(std::nullopt, "Nourrir", "Deux souris", CRepetition::ChaqueSemaine, "3")),
+        std::vector<std::string>{"?"});
 }

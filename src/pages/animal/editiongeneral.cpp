@@ -261,9 +261,8 @@ void CEditionGeneral::afficher(const CFGeneral& general) {
                 date(choix.dateArrivee).value_or(versQDate(contexte_.horloge.maintenant())));
             break;
         case S::OuiNon:
-            qobject_cast<QCheckBox*>(w)->setChecked(c.champ == &CFGeneral::autotomie
-                                                        ? choix.autotomie
-                                                        : choix.estUnLot);
+            qobject_cast<QCheckBox*>(w)->setChecked(
+                c.champ == &CFGeneral::autotomie ? choix.autotomie : choix.estUnLot);
             break;
         case S::Multiligne:
             qobject_cast<QPlainTextEdit*>(w)->setPlainText(qt(valeur));
@@ -370,7 +369,8 @@ CChoixGeneral CEditionGeneral::choix() const {
     c.autotomie = coche(&CFGeneral::autotomie);
     c.estUnLot = coche(&CFGeneral::estUnLot);
     c.dateDeces = date(&CFGeneral::dateDeces);
-    c.dateArrivee = depuisQDate(qobject_cast<QDateEdit*>(controle(&CFGeneral::dateArrivee))->date());
+    c.dateArrivee =
+        depuisQDate(qobject_cast<QDateEdit*>(controle(&CFGeneral::dateArrivee))->date());
     c.dateDepart = date(&CFGeneral::dateDepart);
     return c;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/contexte.h"
 #include "fgeneral.h"
 #include "pages/animal/coeur/general.h"
 #include "pages/keeping/coeur/baseespeces.h"
 #include "persistant.h"
+#include "widgets/contexte.h"
 
 #include <QDialog>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "app/fichiersrecents.h"
 #include "app/mainframe.h"
 #include "environnementtest.h"
-#include "plateformescenario.h"
+#include "testinterface.h"
 
 #include <QFile>
 #include <QLabel>
@@ -47,12 +47,10 @@ QStringList menu(QMenuBar* barre, const QString& titre) {
 
 } // namespace
 
-class TestMainFrame : public QObject {
+class TestMainFrame : public CTestInterface {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void windowIsFixedAt910By720();
     void menuWithoutFiche();
     void menuOverAFiche();
@@ -67,30 +65,29 @@ private slots:
     void recentFilesAreListed();
 
 private:
+    void preparer() override;
+    void terminer() override;
     std::unique_ptr<CMainFrame> creer();
 
     std::unique_ptr<CInstallationTest> installation_;
-    std::unique_ptr<CPlateformeScenario> plateforme_;
     std::unique_ptr<CFichiersRecents> recents_;
     CHorloge horloge_;
 };
 
-void TestMainFrame::init() {
+void TestMainFrame::preparer() {
     installation_ = std::make_unique<CInstallationTest>();
     installation_->installer();
-    plateforme_ = std::make_unique<CPlateformeScenario>();
     recents_ = std::make_unique<CFichiersRecents>(installation_->fichierRecents());
     horloge_.fixer(CMoment{2026, 12, 12, 9, 30, 0});
 }
 
-void TestMainFrame::cleanup() {
+void TestMainFrame::terminer() {
     recents_.reset();
-    plateforme_.reset();
     installation_.reset();
 }
 
 std::unique_ptr<CMainFrame> TestMainFrame::creer() {
-    auto fenetre = std::make_unique<CMainFrame>(*plateforme_, horloge_,
+    auto fenetre = std::make_unique<CMainFrame>(plateforme(), horloge_,
                                                 installation_->cheminDonnees(), *recents_);
     fenetre->demarrer();
     return fenetre;
@@ -190,20 +187,20 @@ void TestMainFrame::internetCommandsOnlyTellWhy() {
     auto fenetre = creer();
     fenetre->commandes().action(CCommande::Echange)->trigger();
     fenetre->commandes().action(CCommande::LivreOr)->trigger();
-    QCOMPARE(plateforme_->echanges().size(), 2);
-    QCOMPARE(plateforme_->echanges()[0].texte,
-             QStringLiteral("La fonction de connexion à internet est désactivée\nen attendant de "
-                            "trouver ou d'acheter un hébergeur permanent."));
-    QCOMPARE(plateforme_->echanges()[1].texte,
-             QStringLiteral("Pas de connection avec le serveur.\nLe serveur doit être "
-                            "arrêté.\nRééessayez plus tard svp."));
-    QCOMPARE(plateforme_->echanges()[1].titre, QStringLiteral("!!!!"));
+    QCOMPARE(plateforme().prendreMessages(),
+             (QList<CPlateformeScenario::CEchange>{
+                 {"La fonction de connexion à internet est désactivée\nen attendant de trouver ou "
+                  "d'acheter un hébergeur permanent.",
+                  "!!!!"},
+                 {"Pas de connection avec le serveur.\nLe serveur doit être arrêté.\nRééessayez "
+                  "plus tard svp.",
+                  "!!!!"}}));
 }
 
 void TestMainFrame::documentationOpensTheSite() {
     auto fenetre = creer();
     fenetre->commandes().action(CCommande::Documentation)->trigger();
-    QCOMPARE(plateforme_->adressesOuvertes(),
+    QCOMPARE(plateforme().adressesOuvertes(),
              QStringList{QString::fromLatin1(CMainFrame::kAdresseSite)});
 }
 
@@ -221,13 +218,11 @@ void TestMainFrame::sharedDataSavedWhenTheWindowCloses() {
 
 void TestMainFrame::lostDataFileAsksForARestart() {
     QFile::remove(installation_->fichierDonnees("Memos.dat"));
-    CMainFrame fenetre(*plateforme_, horloge_, installation_->cheminDonnees(), *recents_);
+    CMainFrame fenetre(plateforme(), horloge_, installation_->cheminDonnees(), *recents_);
     QVERIFY(!fenetre.demarrer());
-    QCOMPARE(plateforme_->echanges().size(), 1);
-    QCOMPARE(
-        plateforme_->echanges()[0].texte,
-        QStringLiteral("Installation des fichiers de sauvegarde\nRedémarrez le logiciel, svp"));
-    QCOMPARE(plateforme_->echanges()[0].titre, QStringLiteral("!!!"));
+    QCOMPARE(plateforme().prendreMessages(),
+             (QList<CPlateformeScenario::CEchange>{
+                 {"Installation des fichiers de sauvegarde\nRedémarrez le logiciel, svp", "!!!"}}));
     QVERIFY(QFile::exists(installation_->fichierDonnees("Memos.dat")));
     QVERIFY(fenetre.close());
     QCOMPARE(QFile(installation_->fichierDonnees("Persistant.dat")).size(), 0);
@@ -239,9 +234,10 @@ void TestMainFrame::damagedDataFileIsReportedAndKept() {
     abime.write("\x18\x00\x00\x00\x05\x00", 6);
     abime.close();
     auto fenetre = creer();
-    QCOMPARE(plateforme_->echanges().size(), 1);
-    QVERIFY(plateforme_->echanges()[0].texte.startsWith("Format de fichier inattendu.\n"));
-    QVERIFY(plateforme_->echanges()[0].texte.contains("DPersistant.dat"));
+    const QStringList messages = plateforme().prendreTextes();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].startsWith("Format de fichier inattendu.\n"));
+    QVERIFY(messages[0].contains("DPersistant.dat"));
     fenetre->persistant().genres = {"Python"};
     QVERIFY(fenetre->close());
     QCOMPARE(QFile(installation_->fichierDonnees("Persistant.dat")).size(), 6);

@@ -1,13 +1,13 @@
 #include "app/mainframe.h"
 #include "app/vivadexapp.h"
 #include "environnementtest.h"
-#include "plateformescenario.h"
+#include "testinterface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-class TestVivadexApp : public QObject {
+class TestVivadexApp : public CTestInterface {
     Q_OBJECT
 
 private slots:
@@ -19,13 +19,11 @@ private slots:
 
 void TestVivadexApp::firstStartInstallsAndShowsTheWindow() {
     CInstallationTest installation;
-    CPlateformeScenario plateforme;
     CHorloge horloge;
-    CVivadexApp vivadex(plateforme, horloge, installation.environnement());
+    CVivadexApp vivadex(plateforme(), horloge, installation.environnement());
     QVERIFY(vivadex.demarrer({}));
     QVERIFY(vivadex.fenetre() != nullptr);
     QVERIFY(vivadex.fenetre()->isVisible());
-    QVERIFY(plateforme.echanges().isEmpty());
 
     QFile ini(installation.dossier() + "/.config/Vivadex.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -48,9 +46,8 @@ void TestVivadexApp::firstStartInstallsAndShowsTheWindow() {
 void TestVivadexApp::installedProgramStarts() {
     CInstallationTest installation;
     installation.installer();
-    CPlateformeScenario plateforme;
     CHorloge horloge;
-    CVivadexApp vivadex(plateforme, horloge, installation.environnement());
+    CVivadexApp vivadex(plateforme(), horloge, installation.environnement());
     QVERIFY(vivadex.demarrer({}));
     QCOMPARE(vivadex.fenetre()->cheminDonnees(), installation.cheminDonnees());
 }
@@ -62,22 +59,20 @@ void TestVivadexApp::missingKeyEndsTheProgram() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Vivadex]\nAutre=1\n");
     ini.close();
-    CPlateformeScenario plateforme;
     CHorloge horloge;
-    CVivadexApp vivadex(plateforme, horloge, installation.environnement());
+    CVivadexApp vivadex(plateforme(), horloge, installation.environnement());
     QVERIFY(!vivadex.demarrer({}));
     QVERIFY(vivadex.fenetre() == nullptr);
     QCOMPARE(
-        plateforme.textes(),
+        plateforme().prendreTextes(),
         QStringList{"Le chemin du logiciel est introuvable. \nVeuillez réinstaller le logiciel."});
 }
 
 void TestVivadexApp::noHomeFolderEndsTheProgram() {
-    CPlateformeScenario plateforme;
     CHorloge horloge;
-    CVivadexApp vivadex(plateforme, horloge, CEnvironnement{});
+    CVivadexApp vivadex(plateforme(), horloge, CEnvironnement{});
     QVERIFY(!vivadex.demarrer({}));
-    QCOMPARE(plateforme.textes(),
+    QCOMPARE(plateforme().prendreTextes(),
              QStringList{"Problème à la récupération du répertoire d'installation de Windows"});
 }
 

@@ -37,4 +37,6 @@ void CInstallationTest::installer() const {
         QFile vide(fichierDonnees(QString::fromLatin1(nom)));
         vide.open(QIODevice::WriteOnly);
     }
+    QFile::copy(QStringLiteral(VIVADEX_DONNEES "/BaseDeDonneeEspeces.dat"),
+                programme() + QStringLiteral("/Data/BaseDeDonneeEspeces.dat"));
 }

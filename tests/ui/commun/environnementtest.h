@@ -18,7 +18,8 @@ public:
     std::string cheminDonnees() const;
     QString fichierDonnees(const QString& nom) const;
     QString fichierRecents() const;
-    // Writes the configuration file and the three empty data files.
+    // Writes the configuration file, the three empty data files and the
+    // delivered species database.
     void installer() const;
 
 private:

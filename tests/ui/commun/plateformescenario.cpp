@@ -5,8 +5,8 @@
 namespace {
 
 QString nature(std::size_t index) {
-    static const char* const natures[] = {"réponse à une question", "saisie",
-                                          "choix de fichiers", "choix de chemin", "dialogue"};
+    static const char* const natures[] = {"réponse à une question", "saisie", "choix de fichiers",
+                                          "choix de chemin", "dialogue"};
     return QString::fromUtf8(natures[index]);
 }
 
@@ -74,8 +74,7 @@ std::optional<QString> CPlateformeScenario::saisie(const QString& invite) {
     return valeur ? valeur->texte : std::nullopt;
 }
 
-QStringList CPlateformeScenario::fichierAOuvrir(const QString& titre, const QString& filtre,
-                                                bool) {
+QStringList CPlateformeScenario::fichierAOuvrir(const QString& titre, const QString& filtre, bool) {
     choixFichiers_.append({titre, filtre});
     return prendre<QStringList>(titre).value_or(QStringList());
 }

@@ -13,8 +13,9 @@
 #include "fichierfiche.h"
 #include "pages/animal/editiongeneral.h"
 #include "pages/animal/general.h"
-#include "plateformescenario.h"
-#include "repondeur.h"
+#include "testinterface.h"
+#include "tools/astuces.h"
+#include "widgets/listesouvenirs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,12 +47,10 @@ QByteArray contenu(const QString& chemin) {
 
 } // namespace
 
-class TestFiches : public QObject {
+class TestFiches : public CTestInterface {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void assistantAsksBothQuestionsInTurn();
     void assistantBuildsThePathAndKeepsTheGeneralInformation();
     void assistantCancelled();
@@ -61,33 +60,31 @@ private slots:
     void closingTheWindowAsksForEveryModifiedFiche();
     void displayModeAppliesAtTheNextOpening();
     void fichePasswordRules();
-    void generalPageRefusesAReadOnlyFiche();
     void commandLineAndRecentFilesOpenFiches();
 
 private:
+    void preparer() override;
+    void terminer() override;
     QString ecrireFiche(const QString& nom, int masque = 0x7FFF, int terrariums = 0);
 
     std::unique_ptr<CInstallationTest> installation_;
-    std::unique_ptr<CPlateformeScenario> plateforme_;
     std::unique_ptr<CFichiersRecents> recents_;
     std::unique_ptr<CMainFrame> fenetre_;
     CHorloge horloge_;
 };
 
-void TestFiches::init() {
+void TestFiches::preparer() {
     installation_ = std::make_unique<CInstallationTest>();
     installation_->installer();
-    plateforme_ = std::make_unique<CPlateformeScenario>();
     recents_ = std::make_unique<CFichiersRecents>(installation_->fichierRecents());
     horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
-    fenetre_ = std::make_unique<CMainFrame>(*plateforme_, horloge_, installation_->cheminDonnees(),
+    fenetre_ = std::make_unique<CMainFrame>(plateforme(), horloge_, installation_->cheminDonnees(),
                                             *recents_);
 }
 
-void TestFiches::cleanup() {
+void TestFiches::terminer() {
     fenetre_.reset();
     recents_.reset();
-    plateforme_.reset();
     installation_.reset();
 }
 
@@ -112,21 +109,25 @@ void TestFiches::assistantAsksBothQuestionsInTurn() {
     CAssistant assistant(document, fenetre_->contexte());
     QCOMPARE(document.fiche().tailleRegle, 1);
     assistant.creer();
-    QCOMPARE(plateforme_->textes(),
+    QCOMPARE(plateforme().prendreTextes(),
              QStringList{"Veuillez tout d'abord saisir le 'Nom ou identifiant' de la fiche."});
     assistant.nom()->setText("Boa");
-    plateforme_->prevoirQuestion(false);
+    plateforme().prevoirQuestion(false);
     assistant.creer();
     QCOMPARE(assistant.result(), 0);
-    plateforme_->prevoirQuestion(true);
-    plateforme_->prevoirQuestion(false);
+    plateforme().prevoirQuestion(true);
+    plateforme().prevoirQuestion(false);
     assistant.creer();
     QCOMPARE(assistant.result(), 0);
-    plateforme_->prevoirQuestion(true);
-    plateforme_->prevoirQuestion(true);
+    plateforme().prevoirQuestion(true);
+    plateforme().prevoirQuestion(true);
     assistant.creer();
     QCOMPARE(assistant.result(), int(QDialog::Accepted));
-    QCOMPARE(plateforme_->textes().mid(1),
+    QStringList questions;
+    for (const CPlateformeScenario::CEchange& q : plateforme().questions()) {
+        questions << q.texte;
+    }
+    QCOMPARE(questions,
              QStringList({"Vous n'avez pas saisi le mode d'affichage du type de fiche. Souhaitez "
                           "vous continuer ?",
                           "Vous n'avez pas saisi le mode d'affichage du type de fiche. Souhaitez "
@@ -142,18 +143,17 @@ void TestFiches::assistantAsksBothQuestionsInTurn() {
 
 void TestFiches::assistantBuildsThePathAndKeepsTheGeneralInformation() {
     const QString dossier = installation_->dossier() + "/Fiches";
-    CRepondeur repondeur([&](QWidget* dialogue) {
-        if (auto* assistant = qobject_cast<CAssistant*>(dialogue)) {
-            assistant->nom()->setText("Boa");
-            plateforme_->prevoirChemin(dossier);
-            assistant->selectionner();
-            assistant->informationsGenerales();
-            plateforme_->prevoirQuestion(true);
-            assistant->creer();
-        } else if (auto* general = qobject_cast<CEditionGeneral*>(dialogue)) {
-            qobject_cast<QComboBox*>(general->controle(&CFGeneral::genre))->setEditText("Boa");
-            general->accept();
-        }
+    plateforme().prevoirDialogue<CAssistant>([&](CAssistant& assistant) {
+        assistant.nom()->setText("Boa");
+        plateforme().prevoirChemin(dossier);
+        assistant.selectionner();
+        plateforme().prevoirDialogue<CEditionGeneral>([](CEditionGeneral& general) {
+            general.souvenir(&CFGeneral::genre)->deroulant()->setEditText("Boa");
+            general.accept();
+        });
+        assistant.informationsGenerales();
+        plateforme().prevoirQuestion(true);
+        assistant.creer();
     });
     fenetre_->commandes().action(CCommande::Nouveau)->trigger();
     CVivadexDoc* document = fenetre_->fiches().documentActif();
@@ -170,7 +170,7 @@ void TestFiches::assistantBuildsThePathAndKeepsTheGeneralInformation() {
 }
 
 void TestFiches::assistantCancelled() {
-    CRepondeur repondeur([](QWidget* dialogue) { qobject_cast<QDialog*>(dialogue)->reject(); });
+    plateforme().prevoirDialogue<CAssistant>([](CAssistant& assistant) { assistant.reject(); });
     fenetre_->commandes().action(CCommande::Nouveau)->trigger();
     QVERIFY(fenetre_->fiches().documentActif() == nullptr);
     QVERIFY(fenetre_->zone()->subWindowList().isEmpty());
@@ -188,6 +188,9 @@ void TestFiches::openedFicheSavesBackTheSameBytes() {
     CVivadexView* vue = fenetre_->fiches().vueActive();
     QCOMPARE(vue->titre()->text(), QStringLiteral("Kaa"));
     QCOMPARE(vue->sousTitre()->text(), QStringLiteral("Python  regius  (  )  Femelle"));
+    auto* general = qobject_cast<CGeneral*>(vue->onglets()->widget(0));
+    QVERIFY(general != nullptr);
+    QVERIFY(general->textes().contains("Python"));
     QCOMPARE(
         titresOnglets(vue->onglets()),
         QStringList({"Informations générales", "Quotidien", "Repas", "Mensuration",
@@ -205,7 +208,7 @@ void TestFiches::openedFicheSavesBackTheSameBytes() {
     QCOMPARE(fenetre_->zone()->subWindowList().size(), 1);
 
     const QString copie = installation_->dossier() + "/copie";
-    plateforme_->prevoirChemin(copie);
+    plateforme().prevoirChemin(copie);
     fenetre_->commandes().action(CCommande::CopieSauvegarde)->trigger();
     QCOMPARE(document->chemin(), copie + ".vdx");
     QCOMPARE(contenu(copie + ".vdx"), avant);
@@ -220,8 +223,9 @@ void TestFiches::unreadableFicheOpensNothing() {
     f.close();
     QVERIFY(!fenetre_->fiches().ouvrirFiche(chemin));
     QVERIFY(!fenetre_->fiches().ouvrirFiche(installation_->dossier() + "/absente.vdx"));
-    QCOMPARE(plateforme_->textes().first(), QStringLiteral("Format de fichier inattendu."));
-    QVERIFY(plateforme_->textes().last().endsWith(
+    const QStringList messages = plateforme().prendreTextes();
+    QCOMPARE(messages.first(), QStringLiteral("Format de fichier inattendu."));
+    QVERIFY(messages.last().endsWith(
         "absente.vdx\nImpossible de trouver ce fichier. Vérifiez que le chemin et le nom du "
         "fichier sont corrects."));
     QVERIFY(fenetre_->zone()->subWindowList().isEmpty());
@@ -235,13 +239,13 @@ void TestFiches::closingAModifiedFicheAsks() {
     document->fiche().general.petitNom = "Nagini";
     document->marquerModifie();
 
-    plateforme_->prevoirReponse(CPlateforme::Reponse::Annuler);
+    plateforme().prevoirReponse(CPlateforme::Reponse::Annuler);
     fenetre_->commandes().action(CCommande::Fermer)->trigger();
     QCOMPARE(fenetre_->zone()->subWindowList().size(), 1);
-    QCOMPARE(plateforme_->echanges().last().texte,
+    QCOMPARE(plateforme().questions().last().texte,
              QStringLiteral("Enregistrer les modifications apportées à kaa.vdx?"));
 
-    plateforme_->prevoirReponse(CPlateforme::Reponse::Oui);
+    plateforme().prevoirReponse(CPlateforme::Reponse::Oui);
     fenetre_->commandes().action(CCommande::Fermer)->trigger();
     QTRY_VERIFY(fenetre_->zone()->subWindowList().isEmpty());
     QCOMPARE(chargerFiche(chemin.toStdString(), CMoment{}).fiche.general.petitNom,
@@ -259,14 +263,14 @@ void TestFiches::closingTheWindowAsksForEveryModifiedFiche() {
             fenetre_->fiches().documentActif()->marquerModifie();
         }
     }
-    plateforme_->prevoirReponse(CPlateforme::Reponse::Non);
-    plateforme_->prevoirReponse(CPlateforme::Reponse::Annuler);
+    plateforme().prevoirReponse(CPlateforme::Reponse::Non);
+    plateforme().prevoirReponse(CPlateforme::Reponse::Annuler);
     QVERIFY(!fenetre_->close());
     QCOMPARE(fenetre_->zone()->subWindowList().size(), 3);
-    plateforme_->prevoirReponse(CPlateforme::Reponse::Non);
-    plateforme_->prevoirReponse(CPlateforme::Reponse::Non);
+    plateforme().prevoirReponse(CPlateforme::Reponse::Non);
+    plateforme().prevoirReponse(CPlateforme::Reponse::Non);
     QVERIFY(fenetre_->close());
-    QCOMPARE(plateforme_->textes().size(), 4);
+    QCOMPARE(plateforme().questions().size(), 4);
 }
 
 void TestFiches::displayModeAppliesAtTheNextOpening() {
@@ -278,18 +282,17 @@ void TestFiches::displayModeAppliesAtTheNextOpening() {
     CVivadexView* vue = fenetre_->fiches().vueActive();
     QCOMPARE(titresOnglets(vue->onglets()), QStringList{"Terrarium"});
 
-    CRepondeur repondeur([&](QWidget* dialogue) {
-        auto* mode = qobject_cast<CModeAffichage*>(dialogue);
-        for (QPushButton* bouton : mode->findChildren<QPushButton*>()) {
+    plateforme().prevoirDialogue<CModeAffichage>([](CModeAffichage& mode) {
+        for (QPushButton* bouton : mode.findChildren<QPushButton*>()) {
             if (bouton->text() == "Fiche type Chélonien" ||
                 bouton->text() == "Fiche type Ophidien simple") {
                 bouton->click();
             }
         }
-        mode->accept();
+        mode.accept();
     });
     fenetre_->commandes().action(CCommande::ModeAffichage)->trigger();
-    QCOMPARE(plateforme_->textes(),
+    QCOMPARE(plateforme().prendreTextes(),
              QStringList({"Prévu pour une prochaine version",
                           "Vous avez modifié le mode d'affichage.\nLe changement sera appliqué à "
                           "la prochaine ouverture de cette fiche."}));
@@ -301,74 +304,43 @@ void TestFiches::displayModeAppliesAtTheNextOpening() {
 void TestFiches::fichePasswordRules() {
     CFicheVivadex fiche;
     fiche.tailleRegle = 2;
-    COptionsFiche options(fiche, *plateforme_);
+    COptionsFiche options(fiche, plateforme());
     QCOMPARE(options.regle()->checkedId(), 2);
     QVERIFY(!options.motDePasse()->isEnabled());
     options.lectureSeule()->click();
     QVERIFY(options.motDePasse()->isEnabled());
     options.accept();
     QCOMPARE(fiche.lectureSeule, 1);
-    QCOMPARE(plateforme_->textes(),
+    QCOMPARE(plateforme().prendreTextes(),
              QStringList({"Veuillez saisir votre mot de passe puis presser OK, pour enclencher la "
                           "lecture seule",
                           "Cette fiche est maintenant en lecture seule avec le mot de passe : "}));
-    plateforme_->oublier();
 
     fiche.motDePasse = "secret";
-    COptionsFiche retrait(fiche, *plateforme_);
+    COptionsFiche retrait(fiche, plateforme());
     retrait.lectureSeule()->click();
     retrait.motDePasse()->setText("faux");
     retrait.accept();
     QCOMPARE(retrait.result(), 0);
     QCOMPARE(fiche.lectureSeule, 1);
-    QCOMPARE(plateforme_->textes().last(), QStringLiteral("Mauvais mot de passe."));
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList({"Veuillez saisir votre mot de passe puis presser OK, pour enlever la "
+                          "lecture seule",
+                          "Mauvais mot de passe."}));
     retrait.motDePasse()->setText("secret");
     retrait.accept();
     QCOMPARE(retrait.result(), int(QDialog::Accepted));
     QCOMPARE(fiche.lectureSeule, 0);
-    QCOMPARE(plateforme_->textes().last(),
-             QStringLiteral("Cette fiche n'est plus en lecture seule"));
-}
-
-void TestFiches::generalPageRefusesAReadOnlyFiche() {
-    QVERIFY(fenetre_->fiches().ouvrirFiche(ecrireFiche("kaa.vdx")));
-    CVivadexView* vue = fenetre_->fiches().vueActive();
-    auto* general = qobject_cast<CGeneral*>(vue->onglets()->widget(0));
-    QVERIFY(general != nullptr);
-    QVERIFY(general->textes().contains("Python"));
-    QCOMPARE(general->petitNom()->text(), QStringLiteral("Kaa"));
-    vue->document().fiche().lectureSeule = 1;
-    general->modifier();
-    QCOMPARE(plateforme_->echanges().last().texte,
-             QStringLiteral("Cette fiche est en lecture seule"));
-    QCOMPARE(plateforme_->echanges().last().titre, QStringLiteral("!!!!"));
-
-    // Editing a fiche refreshes its page and its heading.
-    vue->document().fiche().lectureSeule = 0;
-    CRepondeur repondeur([](QWidget* dialogue) {
-        auto* edition = qobject_cast<CEditionGeneral*>(dialogue);
-        qobject_cast<QLineEdit*>(edition->controle(&CFGeneral::petitNom))->setText("Nagini");
-        edition->accept();
-    });
-    general->modifier();
-    QCOMPARE(general->petitNom()->text(), QStringLiteral("Nagini"));
-    QCOMPARE(vue->titre()->text(), QStringLiteral("Nagini"));
-    QVERIFY(vue->document().estModifie());
-
-    // The buttons show pages by position.
-    for (QPushButton* bouton : general->findChildren<QPushButton*>()) {
-        if (bouton->text() == "Dangers") {
-            bouton->click();
-        }
-    }
-    QCOMPARE(vue->onglets()->currentIndex(), 11);
+    QCOMPARE(plateforme().prendreTextes(), QStringList{"Cette fiche n'est plus en lecture seule"});
 }
 
 void TestFiches::commandLineAndRecentFilesOpenFiches() {
     const QString chemin = ecrireFiche("kaa.vdx");
-    CVivadexApp vivadex(*plateforme_, horloge_, installation_->environnement());
-    CRepondeur repondeur([](QWidget* dialogue) { qobject_cast<QDialog*>(dialogue)->reject(); });
+    CVivadexApp vivadex(plateforme(), horloge_, installation_->environnement());
+    plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.reject(); });
     QVERIFY(vivadex.demarrer({"vivadex", chemin}));
+    // The tips are shown once the start-up is over.
+    QTRY_COMPARE(plateforme().dialogues(), QStringList{"Les astuces de Vivadex"});
     QCOMPARE(vivadex.fenetre()->fiches().documentActif()->chemin(), chemin);
     vivadex.fenetre()->fiches().fermer();
     QTRY_VERIFY(vivadex.fenetre()->fiches().documentActif() == nullptr);

@@ -1,9 +1,10 @@
 #include "horloge.h"
 #include "lignes.h"
 #include "persistant.h"
-#include "plateformescenario.h"
+#include "testinterface.h"
 #include "tools/dialoguememos.h"
 #include "tools/rappelmemo.h"
+#include "widgets/listesouvenirs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,33 +28,33 @@ CFMemos memo(const std::string& date, const std::string& titre, const std::strin
 
 } // namespace
 
-class TestMemos : public QObject {
+class TestMemos : public CTestInterface {
     Q_OBJECT
 
 private slots:
-    void init();
     void newMemoRepeatedWeekly();
     void chosenTitleFillsItsMessage();
     void modifyKeepsThePosition();
     void deleteAsksFirst();
     void forgettingATitleLeavesTheMemos();
+    void aTypedTitleNeverReplacesTheMessage();
     void reminderBoxAnswers();
 
 private:
+    void preparer() override;
     std::unique_ptr<CDialogueMemos> ouvrir();
 
     CPersistant persistant_;
-    CPlateformeScenario plateforme_;
     CHorloge horloge_;
 };
 
-void TestMemos::init() {
+void TestMemos::preparer() {
     persistant_ = CPersistant();
     horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
 }
 
 std::unique_ptr<CDialogueMemos> TestMemos::ouvrir() {
-    return std::make_unique<CDialogueMemos>(persistant_, plateforme_, horloge_);
+    return std::make_unique<CDialogueMemos>(persistant_, plateforme(), horloge_);
 }
 
 void TestMemos::newMemoRepeatedWeekly() {
@@ -68,7 +69,7 @@ void TestMemos::newMemoRepeatedWeekly() {
     d->repetitions()->button(1)->click();
     QVERIFY(d->mois()->isEnabled());
     d->mois()->setText("1");
-    d->titre()->setEditText("Vermifuge");
+    d->titre()->deroulant()->setEditText("Vermifuge");
     d->message()->setPlainText("Donner le vermifuge");
     d->bouton("VALIDER")->click();
 
@@ -87,14 +88,14 @@ void TestMemos::chosenTitleFillsItsMessage() {
     persistant_.messagesMemos = {"Deux souris", "Donner le vermifuge"};
     auto d = ouvrir();
     d->bouton("Ajouter un mémo")->click();
-    d->titre()->setCurrentIndex(1);
-    emit d->titre()->activated(1);
+    d->titre()->deroulant()->setCurrentIndex(1);
+    emit d->titre()->deroulant()->activated(1);
     QCOMPARE(d->message()->toPlainText(), QStringLiteral("Donner le vermifuge"));
-    d->titre()->setEditText("Pesée");
+    d->titre()->deroulant()->setEditText("Pesée");
     d->bouton("VALIDER")->click();
     QCOMPARE(persistant_.titresMemos, (std::vector<std::string>{"Pesée", "Nourrir", "Vermifuge"}));
     QCOMPARE(persistant_.messagesMemos[0], std::string("Donner le vermifuge"));
-    QCOMPARE(d->titre()->itemText(0), QStringLiteral("Pesée"));
+    QCOMPARE(d->titre()->deroulant()->itemText(0), QStringLiteral("Pesée"));
     QCOMPARE(persistant_.memos.size(), std::size_t{1});
     QCOMPARE(persistant_.memos[0].date, std::string("12/12/2026"));
 }
@@ -105,7 +106,7 @@ void TestMemos::modifyKeepsThePosition() {
     auto d = ouvrir();
     QCOMPARE(lignesDe(d->liste()), QStringList({"? : C", "2/1/2026 : B", "1/1/2026 : A"}));
     d->liste()->setCurrentRow(1);
-    QCOMPARE(d->titre()->currentText(), QStringLiteral("B"));
+    QCOMPARE(d->titre()->deroulant()->currentText(), QStringLiteral("B"));
     QCOMPARE(d->message()->toPlainText(), QStringLiteral("b"));
     QCOMPARE(d->date()->date(), QDate(2026, 1, 2));
     d->bouton("Modifier la sel")->click();
@@ -130,17 +131,23 @@ void TestMemos::deleteAsksFirst() {
     persistant_.memos = {memo("1/1/2026", "A", ""), memo("2/1/2026", "B", "")};
     auto d = ouvrir();
     d->liste()->setCurrentRow(0);
-    plateforme_.prevoirQuestion(false);
+    plateforme().prevoirQuestion(false);
     d->bouton("Supprimer la sel.")->click();
     QCOMPARE(persistant_.memos.size(), std::size_t{2});
     d->liste()->setCurrentRow(0);
-    plateforme_.prevoirQuestion(true);
+    plateforme().prevoirQuestion(true);
     d->bouton("Supprimer la sel.")->click();
     QCOMPARE(persistant_.memos.size(), std::size_t{1});
     QCOMPARE(persistant_.memos[0].titre, std::string("A"));
-    QCOMPARE(plateforme_.echanges().last().texte,
+    QCOMPARE(plateforme().questions().last().texte,
              QStringLiteral("Etes vous sûr de vouloir supprimer la sélection ?"));
-    QCOMPARE(plateforme_.echanges().last().titre, QStringLiteral("!!!"));
+    QCOMPARE(plateforme().questions().last().titre, QStringLiteral("!!!"));
+    // A current line that is not selected is no selection.
+    d->liste()->setCurrentRow(0);
+    d->liste()->clearSelection();
+    plateforme().prevoirQuestion(true);
+    d->bouton("Supprimer la sel.")->click();
+    QCOMPARE(persistant_.memos.size(), std::size_t{1});
 }
 
 void TestMemos::forgettingATitleLeavesTheMemos() {
@@ -149,12 +156,30 @@ void TestMemos::forgettingATitleLeavesTheMemos() {
     persistant_.memos = {memo("1/1/2026", "Nourrir", "Deux souris")};
     auto d = ouvrir();
     d->bouton("Ajouter un mémo")->click();
-    d->titre()->setCurrentIndex(0);
+    d->titre()->deroulant()->setCurrentIndex(0);
     d->bouton("Suppr")->click();
     QCOMPARE(persistant_.titresMemos, std::vector<std::string>{"Vermifuge"});
     QCOMPARE(persistant_.messagesMemos, std::vector<std::string>{"Donner le vermifuge"});
     QCOMPARE(persistant_.memos.size(), std::size_t{1});
-    QCOMPARE(d->titre()->count(), 1);
+    QCOMPARE(d->titre()->deroulant()->count(), 1);
+}
+
+void TestMemos::aTypedTitleNeverReplacesTheMessage() {
+    persistant_.titresMemos = {"Nourrir les serpents"};
+    persistant_.messagesMemos = {"Deux souris"};
+    auto d = ouvrir();
+    d->bouton("Ajouter un mémo")->click();
+    d->message()->setPlainText("Mon message");
+    QLineEdit* titre = d->titre()->deroulant()->lineEdit();
+    QTest::keyClicks(titre, "Nourrir les serpents");
+    emit titre->editingFinished();
+    QCOMPARE(d->message()->toPlainText(), QStringLiteral("Mon message"));
+    d->bouton("VALIDER")->click();
+    QCOMPARE(persistant_.memos[0].titre, std::string("Nourrir les serpents"));
+    QCOMPARE(persistant_.memos[0].message, std::string("Mon message"));
+    // Already an entry: not remembered again, and its message stays.
+    QCOMPARE(persistant_.titresMemos.size(), std::size_t{1});
+    QCOMPARE(persistant_.messagesMemos[0], std::string("Deux souris"));
 }
 
 void TestMemos::reminderBoxAnswers() {

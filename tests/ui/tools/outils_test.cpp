@@ -4,8 +4,7 @@
 #include "app/vivadexapp.h"
 #include "environnementtest.h"
 #include "fichierfiche.h"
-#include "plateformescenario.h"
-#include "repondeur.h"
+#include "testinterface.h"
 #include "tools/astuces.h"
 #include "tools/experience.h"
 #include "tools/rappelmemo.h"
@@ -37,11 +36,10 @@ QString fiche(const QString& chemin, const std::string& arrivee, const std::stri
 
 } // namespace
 
-class TestOutils : public QObject {
+class TestOutils : public CTestInterface {
     Q_OBJECT
 
 private slots:
-    void init();
     void tipOfTheDay();
     void tipsSettingOnlyChangesOnFermer();
     void tipsFileWithoutTips();
@@ -50,17 +48,17 @@ private slots:
     void startShowsTipsOnceThenDueMemos();
 
 private:
+    void preparer() override;
+
     std::unique_ptr<CInstallationTest> installation_;
     CPersistant persistant_;
-    CPlateformeScenario plateforme_;
     CHorloge horloge_;
 };
 
-void TestOutils::init() {
+void TestOutils::preparer() {
     installation_ = std::make_unique<CInstallationTest>();
     installation_->installer();
     persistant_ = CPersistant();
-    plateforme_.oublier();
     horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
 }
 
@@ -109,19 +107,25 @@ void TestOutils::tipsFileWithoutTips() {
 void TestOutils::experienceCountsAnimalYears() {
     const QString boa = fiche(installation_->dossier() + "/boa.vdx", "1/1/2000", "1/1/2003");
     const QString sansArrivee = fiche(installation_->dossier() + "/x.vdx", "?", "");
-    CExperience experience(persistant_, plateforme_, horloge_);
+    CExperience experience(persistant_, plateforme(), horloge_);
     QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez .. reptiles-année."));
     experience.groupe()->setCurrentIndex(3);
     QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez 0 Serpents-année."));
-    plateforme_.prevoirFichiers({boa, sansArrivee, boa});
+    plateforme().prevoirFichiers({boa, sansArrivee, boa});
     experience.ajouter();
-    QCOMPARE(plateforme_.textes(),
+    QCOMPARE(plateforme().prendreTextes(),
              QStringList{"Au moins une fiche n'a pas pu être ajoutée, car le champ 'Date "
                          "d'arrivée' n'est pas renseigné"});
     QCOMPARE(persistant_.fichesSerpents.size(), std::size_t{2});
     QCOMPARE(experience.fiches()->count(), 2);
     QCOMPARE(experience.resultat()->text(), QStringLiteral("Vous possédez 6 Serpents-année."));
 
+    // A current line that is not selected is no selection.
+    experience.fiches()->setCurrentRow(1);
+    experience.fiches()->clearSelection();
+    experience.supprimer();
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList{"Selectionnez d'abord une fiche à supprimer."});
     experience.fiches()->setCurrentRow(1);
     experience.supprimer();
     QCOMPARE(persistant_.fichesSerpents.size(), std::size_t{1});
@@ -136,20 +140,23 @@ void TestOutils::experienceCountsAnimalYears() {
 }
 
 void TestOutils::experienceRefusals() {
-    CExperience experience(persistant_, plateforme_, horloge_);
+    CExperience experience(persistant_, plateforme(), horloge_);
     experience.ajouter();
     experience.supprimer();
     experience.groupe()->setCurrentIndex(1);
     experience.supprimer();
-    QCOMPARE(plateforme_.textes(), QStringList({"Selectionnez d'abord un type d'années",
-                                                "Selectionnez d'abord un type d'années",
-                                                "Selectionnez d'abord une fiche à supprimer."}));
-    QVERIFY(plateforme_.echanges()[0].titre.isEmpty());
+    const QList<CPlateformeScenario::CEchange> messages = plateforme().prendreMessages();
+    QCOMPARE(messages, (QList<CPlateformeScenario::CEchange>{
+                           {"Selectionnez d'abord un type d'années", ""},
+                           {"Selectionnez d'abord un type d'années", ""},
+                           {"Selectionnez d'abord une fiche à supprimer.", ""}}));
     const QString texte = installation_->dossier() + "/texte.vdx";
     ecrire(texte, "pas une fiche");
-    plateforme_.prevoirFichiers({texte});
+    plateforme().prevoirFichiers({texte});
     experience.ajouter();
-    QVERIFY(plateforme_.textes().last().contains("texte.vdx"));
+    QVERIFY(plateforme().prendreTextes().last().contains("texte.vdx"));
+    QCOMPARE(plateforme().choixFichiers().last().titre, QStringLiteral("Sélection :"));
+    QCOMPARE(plateforme().choixFichiers().last().filtre, QStringLiteral("Vivadex (*.vdx)"));
     QVERIFY(persistant_.fichesLezards.empty());
 }
 
@@ -166,28 +173,27 @@ void TestOutils::startShowsTipsOnceThenDueMemos() {
     ecrire(installation_->fichierDonnees("Tips.dat"), "Nombre d'astuces : 1\n#<\n0-Une.#>\n");
 
     CFichiersRecents recents(installation_->fichierRecents());
-    CMainFrame fenetre(plateforme_, horloge_, installation_->cheminDonnees(), recents);
+    CMainFrame fenetre(plateforme(), horloge_, installation_->cheminDonnees(), recents);
     QStringList rappels;
-    CRepondeur repondeur([&](QWidget* dialogue) {
-        if (auto* astuces = qobject_cast<CAstuces*>(dialogue)) {
-            astuces->fermer();
-        } else if (auto* rappel = qobject_cast<CRappelMemo*>(dialogue)) {
-            rappels << rappel->texte();
-            rappel->accept();
-        }
+    plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.fermer(); });
+    plateforme().prevoirDialogue<CRappelMemo>([&](CRappelMemo& rappel) {
+        rappels << rappel.texte();
+        rappel.accept();
     });
     QVERIFY(fenetre.demarrer());
-    QTRY_COMPARE_WITH_TIMEOUT(rappels.size(), 1, 3000);
-    QCOMPARE(repondeur.titres(), QStringList({"Les astuces de Vivadex", "Mémo !"}));
-    QCOMPARE(rappels.first(), QStringLiteral("Pour le : 12/12/2026\n\n"));
+    // The tips come first, then the reminders, one second after the start.
+    QTRY_COMPARE_WITH_TIMEOUT(plateforme().dialogues().size(), 2, 3000);
+    QCOMPARE(plateforme().dialogues(), QStringList({"Les astuces de Vivadex", "Mémo !"}));
+    QCOMPARE(rappels, QStringList{"Pour le : 12/12/2026\n\n"});
     QCOMPARE(fenetre.persistant().memos.size(), std::size_t{1});
     QCOMPARE(fenetre.persistant().memos[0].titre, std::string("Demain"));
     QVERIFY(fenetre.persistant().astucesMontrees);
 
     // From the menu, the tips show whatever the setting.
     fenetre.persistant().astucesAuDemarrage = 0;
+    plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.reject(); });
     fenetre.commandes().action(CCommande::Astuces)->trigger();
-    QCOMPARE(repondeur.titres().size(), 3);
+    QCOMPARE(plateforme().dialogues().size(), 3);
 }
 
 QTEST_MAIN(TestOutils)

@@ -1,3 +1,4 @@
+#include "testinterface.h"
 #include "widgets/saisie.h"
 #include "widgets/selecteurs.h"
 
@@ -8,7 +9,7 @@
 #include <QTest>
 #include <QTimeEdit>
 
-class TestSelecteurs : public QObject {
+class TestSelecteurs : public CTestInterface {
     Q_OBJECT
 
 private slots:

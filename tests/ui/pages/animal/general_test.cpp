@@ -1,10 +1,13 @@
-#include "widgets/selecteurs.h"
+#include "document/vivadexdoc.h"
+#include "document/vivadexview.h"
 #include "environnementtest.h"
-#include "fichier.h"
 #include "horloge.h"
 #include "pages/animal/editiongeneral.h"
+#include "pages/animal/general.h"
 #include "persistant.h"
-#include "plateformescenario.h"
+#include "testinterface.h"
+#include "widgets/listesouvenirs.h"
+#include "widgets/selecteurs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -25,11 +29,10 @@ template <class T> T* en(QWidget* w) {
 
 } // namespace
 
-class TestGeneral : public QObject {
+class TestGeneral : public CTestInterface {
     Q_OBJECT
 
 private slots:
-    void init();
     void unusualAnswersComeBackNormalised();
     void arrivalWithoutDateBecomesToday();
     void newGenusGoesFirstOnce();
@@ -38,27 +41,27 @@ private slots:
     void lotRule();
     void viewOnlyWritesNothing();
     void damagedDatabaseIsReported();
+    void pageEditsThroughTheDialogUnlessReadOnly();
+    void pageButtonsShowTheirTabWhateverTheDisplayMode();
+    void pageButtonsShowTheirTabWhateverTheDisplayMode_data();
 
 private:
+    void preparer() override;
     std::unique_ptr<CEditionGeneral> ouvrir(CFGeneral& general);
 
     std::unique_ptr<CInstallationTest> installation_;
-    std::unique_ptr<CPlateformeScenario> plateforme_;
     std::unique_ptr<CContexte> contexte_;
     CPersistant persistant_;
     CHorloge horloge_;
 };
 
-void TestGeneral::init() {
+void TestGeneral::preparer() {
     installation_ = std::make_unique<CInstallationTest>();
     installation_->installer();
-    QFile::copy(QStringLiteral(VIVADEX_DONNEES "/BaseDeDonneeEspeces.dat"),
-                installation_->programme() + "/Data/BaseDeDonneeEspeces.dat");
-    plateforme_ = std::make_unique<CPlateformeScenario>();
     persistant_ = CPersistant();
     horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
     contexte_ = std::make_unique<CContexte>(
-        CContexte{*plateforme_, persistant_, horloge_, installation_->cheminDonnees()});
+        CContexte{plateforme(), persistant_, horloge_, installation_->cheminDonnees()});
 }
 
 std::unique_ptr<CEditionGeneral> TestGeneral::ouvrir(CFGeneral& general) {
@@ -106,7 +109,7 @@ void TestGeneral::newGenusGoesFirstOnce() {
     persistant_.genres = {"Boa", "Python"};
     CFGeneral general;
     auto d = ouvrir(general);
-    auto* genre = en<QComboBox>(d->controle(&CFGeneral::genre));
+    auto* genre = d->souvenir(&CFGeneral::genre)->deroulant();
     QCOMPARE(genre->count(), 2);
     genre->setEditText("Morelia");
     d->accept();
@@ -117,8 +120,7 @@ void TestGeneral::newGenusGoesFirstOnce() {
     // own spelling is shown.
     general.genre = "MORELIA";
     auto encore = ouvrir(general);
-    QCOMPARE(en<QComboBox>(encore->controle(&CFGeneral::genre))->currentText(),
-             QStringLiteral("Morelia"));
+    QCOMPARE(encore->souvenir(&CFGeneral::genre)->texte(), QStringLiteral("Morelia"));
     encore->accept();
     QCOMPARE(persistant_.genres.size(), std::size_t{3});
 }
@@ -130,11 +132,11 @@ void TestGeneral::removingForgetsTheSelectedEntry() {
     general.genre = "Python";
     general.espece = "regius";
     auto d = ouvrir(general);
-    QVERIFY(d->enlever(&CFGeneral::etat) == nullptr);
-    d->enlever(&CFGeneral::genre)->click();
+    QVERIFY(d->souvenir(&CFGeneral::etat)->boutonEnlever() == nullptr);
+    d->souvenir(&CFGeneral::genre)->boutonEnlever()->click();
     QCOMPARE(persistant_.genres, std::vector<std::string>{"Boa"});
     // Every drop-down is filled again, and loses its text.
-    QCOMPARE(en<QComboBox>(d->controle(&CFGeneral::espece))->currentText(), QString());
+    QCOMPARE(d->souvenir(&CFGeneral::espece)->texte(), QString());
     d->reject();
     QCOMPARE(persistant_.genres, std::vector<std::string>{"Boa"});
 }
@@ -198,11 +200,10 @@ void TestGeneral::viewOnlyWritesNothing() {
             QVERIFY(bouton->isHidden());
         }
     }
-    en<QComboBox>(d.controle(&CFGeneral::genre))->setEditText("Boa");
+    d.souvenir(&CFGeneral::genre)->deroulant()->setEditText("Boa");
     d.accept();
     QCOMPARE(parent.genre, std::string("Python"));
     QVERIFY(persistant_.genres.empty());
-    QVERIFY(plateforme_->echanges().isEmpty());
 }
 
 void TestGeneral::damagedDatabaseIsReported() {
@@ -212,12 +213,71 @@ void TestGeneral::damagedDatabaseIsReported() {
     base.close();
     CFGeneral general;
     auto d = ouvrir(general);
-    QCOMPARE(plateforme_->textes(),
+    QCOMPARE(plateforme().prendreTextes(),
              QStringList{"Le fichier de la base de donnée n'est pas correct.\nIl a sans doute "
                          "été modifié."});
     QCOMPARE(d->nombreEspeces()->text(),
              QStringLiteral("Choix d'une espèce dans la base de donnée des 0 espèces :"));
     QCOMPARE(d->filtre()->count(), 0);
+}
+
+void TestGeneral::pageEditsThroughTheDialogUnlessReadOnly() {
+    CVivadexDoc document;
+    CVivadexView vue(document, *contexte_);
+    auto* page = qobject_cast<CGeneral*>(vue.onglets()->widget(0));
+    QVERIFY(page != nullptr);
+    plateforme().prevoirDialogue<CEditionGeneral>([](CEditionGeneral& d) {
+        qobject_cast<QLineEdit*>(d.controle(&CFGeneral::petitNom))->setText("Kaa");
+        d.accept();
+    });
+    page->modifier();
+    QCOMPARE(document.fiche().general.petitNom, std::string("Kaa"));
+    QCOMPARE(page->petitNom()->text(), QStringLiteral("Kaa"));
+    QCOMPARE(vue.titre()->text(), QStringLiteral("Kaa"));
+    QVERIFY(document.estModifie());
+
+    plateforme().prevoirDialogue<CEditionGeneral>([](CEditionGeneral& d) {
+        qobject_cast<QLineEdit*>(d.controle(&CFGeneral::petitNom))->setText("Autre");
+        d.reject();
+    });
+    page->modifier();
+    QCOMPARE(document.fiche().general.petitNom, std::string("Kaa"));
+
+    document.fiche().lectureSeule = 1;
+    page->modifier();
+    QCOMPARE(plateforme().prendreMessages(),
+             (QList<CPlateformeScenario::CEchange>{{"Cette fiche est en lecture seule", "!!!!"}}));
+}
+
+void TestGeneral::pageButtonsShowTheirTabWhateverTheDisplayMode() {
+    QFETCH(int, masque);
+    QFETCH(QString, bouton);
+    QFETCH(QString, onglet);
+    CVivadexDoc document;
+    document.fiche().modeAffichage = masque;
+    CVivadexView vue(document, *contexte_);
+    for (QPushButton* b : vue.onglets()->widget(0)->findChildren<QPushButton*>()) {
+        if (b->text() == bouton) {
+            b->click();
+        }
+    }
+    QCOMPARE(vue.onglets()->tabText(vue.onglets()->currentIndex()), onglet);
+}
+
+void TestGeneral::pageButtonsShowTheirTabWhateverTheDisplayMode_data() {
+    QTest::addColumn<int>("masque");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("onglet");
+    QTest::newRow("toute la fiche, Dangers") << 0x7FFF << "Dangers"
+                                             << "Venimeux";
+    QTest::newRow("toute la fiche, Propriétaires") << 0x7FFF << "Propriétaires"
+                                                   << "Propriétaires";
+    QTest::newRow("ophidien confirmé, Dangers") << 0x487D << "Dangers"
+                                                << "Venimeux";
+    QTest::newRow("ophidien confirmé, Propriétaires") << 0x487D << "Propriétaires"
+                                                      << "Propriétaires";
+    QTest::newRow("sans l'onglet, rien ne change") << 0x101F << "Dangers"
+                                                   << "Informations générales";
 }
 
 QTEST_MAIN(TestGeneral)

@@ -1,28 +1,27 @@
-#include "widgets/champquantite.h"
-#include "widgets/selecteurs.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
-#include "environnementtest.h"
 #include "horloge.h"
 #include "lignes.h"
-#include "tools/gardemanger.h"
-#include "tools/gestiongardemanger.h"
 #include "pages/animal/nouveaurepas.h"
 #include "pages/animal/repas.h"
 #include "persistant.h"
-#include "plateformescenario.h"
-#include "repondeur.h"
+#include "testinterface.h"
+#include "widgets/champquantite.h"
+#include "widgets/listesouvenirs.h"
+#include "widgets/selecteurs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
+
+using CEchanges = QList<CPlateformeScenario::CEchange>;
 
 CFRepas repas(const std::string& date, const std::string& quantite, const std::string& type) {
     CFRepas r;
@@ -41,27 +40,31 @@ CFEntreeGardeManger entree(const std::string& type, const std::string& quantite,
     return e;
 }
 
+const CPlateformeScenario::CEchange kLectureSeule{"Cette fiche est en lecture seule", "!!!!"};
+const CPlateformeScenario::CEchange kSansSelection{
+    "Sélectionnez d'abord ce qui doit être modifié !", "!!!!"};
+
 } // namespace
 
-class TestRepas : public QObject {
+class TestRepas : public CTestInterface {
     Q_OBJECT
 
 private slots:
-    void init();
     void pageListsNewestAddedFirst();
     void rowMappingFollowsAddModifyAndDelete();
-    void readOnlyFicheRefusesAddAndModifyButNotDelete();
-    void modifyWithoutSelection();
+    void readOnlyFicheRefusesEveryChange();
+    void aCurrentRowThatIsNotSelectedIsNoSelection();
+    void cancelledDialogChangesNothing();
     void editModeLoadsTheMealAndNeverTouchesThePantry();
     void newMealDrawsThePantryAndRemembersItsType();
     void removingATypeAsksAboutThePantry();
     void detachedModeTouchesNoFiche();
-    void pantryDialogs();
 
 private:
-    CRepas* pageRepas();
+    void preparer() override;
+    void terminer() override;
+    CRepas* page();
 
-    std::unique_ptr<CPlateformeScenario> plateforme_;
     std::unique_ptr<CContexte> contexte_;
     std::unique_ptr<CVivadexDoc> document_;
     std::unique_ptr<CVivadexView> vue_;
@@ -69,86 +72,112 @@ private:
     CHorloge horloge_;
 };
 
-void TestRepas::init() {
-    vue_.reset();
-    plateforme_ = std::make_unique<CPlateformeScenario>();
+void TestRepas::preparer() {
     persistant_ = CPersistant();
     horloge_.fixer(CMoment{2026, 12, 12, 20, 15, 30});
-    contexte_ = std::make_unique<CContexte>(CContexte{*plateforme_, persistant_, horloge_, "/D"});
+    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
     document_ = std::make_unique<CVivadexDoc>();
     document_->fiche().repas = {repas("1/1/2026", "1", "Souris"), repas("?", "2", "Rats"),
                                 repas("3/1/2020", "1", "Souris")};
     vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
 }
 
-CRepas* TestRepas::pageRepas() {
+void TestRepas::terminer() {
+    vue_.reset();
+}
+
+CRepas* TestRepas::page() {
     return qobject_cast<CRepas*>(vue_->onglets()->widget(2));
 }
 
 void TestRepas::pageListsNewestAddedFirst() {
-    CRepas* page = pageRepas();
-    QVERIFY(page != nullptr);
-    QCOMPARE(lignesDe(page->liste()),
+    CRepas* p = page();
+    QVERIFY(p != nullptr);
+    QCOMPARE(lignesDe(p->liste()),
              QStringList({"3/1/2020 : 1 Souris", "? : 2 Rats", "1/1/2026 : 1 Souris"}));
-    QCOMPARE(page->liste()->currentRow(), 0);
-    QCOMPARE(page->positionSelectionnee(), std::optional<std::size_t>(2));
-    page->liste()->setCurrentRow(1);
-    QCOMPARE(page->valeursAffichees()[1], QStringLiteral("Rats"));
+    QCOMPARE(p->positionSelectionnee(), std::optional<std::size_t>(2));
+    QVERIFY(p->boutonAjouter()->isDefault());
+    p->liste()->setCurrentRow(1);
+    QCOMPARE(p->valeursAffichees()[1], QStringLiteral("Rats"));
 }
 
 void TestRepas::rowMappingFollowsAddModifyAndDelete() {
-    CRepas* page = pageRepas();
-    CRepondeur repondeur([](QWidget* dialogue) {
-        auto* d = qobject_cast<CNouveauRepas*>(dialogue);
-        d->type()->setEditText("Poussin");
-        d->accept();
+    CRepas* p = page();
+    plateforme().prevoirDialogue<CNouveauRepas>([](CNouveauRepas& d) {
+        QVERIFY(d.mode().estNouveau());
+        d.type()->definirTexte("Poussin");
+        d.accept();
     });
-    page->ajouter();
+    p->ajouter();
     QCOMPARE(document_->fiche().repas.size(), std::size_t{4});
-    QCOMPARE(lignesDe(page->liste()).first(), QStringLiteral("12/12/2026 : 1 Poussin"));
+    QCOMPARE(lignesDe(p->liste()).first(), QStringLiteral("12/12/2026 : 1 Poussin"));
     QCOMPARE(document_->fiche().repas.back().heure, std::string("20 : 15 : 30"));
 
-    page->liste()->setCurrentRow(2);
-    page->modifier();
+    p->liste()->setCurrentRow(2);
+    plateforme().prevoirDialogue<CNouveauRepas>([](CNouveauRepas& d) {
+        QCOMPARE(d.mode(), CModeSaisie::edition(1));
+        d.type()->definirTexte("Poussin");
+        d.accept();
+    });
+    emit p->liste()->itemDoubleClicked(p->liste()->item(2));
     QCOMPARE(document_->fiche().repas[1].typeRepas, std::string("Poussin"));
     QCOMPARE(document_->fiche().repas[1].date, std::string("?"));
-    QCOMPARE(lignesDe(page->liste())[2], QStringLiteral("? : 2 Poussin"));
+    QCOMPARE(lignesDe(p->liste())[2], QStringLiteral("? : 2 Poussin"));
 
-    page->liste()->setCurrentRow(3);
-    plateforme_->prevoirQuestion(true);
-    page->supprimer();
+    p->liste()->setCurrentRow(3);
+    plateforme().prevoirQuestion(true);
+    p->supprimer();
+    QCOMPARE(plateforme().questions().last().texte,
+             QStringLiteral("Etes vous sûr de vouloir supprimer la sélection ?"));
+    QCOMPARE(plateforme().questions().last().titre, QStringLiteral("!!!"));
     QCOMPARE(document_->fiche().repas.front().date, std::string("?"));
-    QCOMPARE(lignesDe(page->liste()),
+    QCOMPARE(lignesDe(p->liste()),
              QStringList({"12/12/2026 : 1 Poussin", "3/1/2020 : 1 Souris", "? : 2 Poussin"}));
-    plateforme_->prevoirQuestion(false);
-    page->supprimer();
+    p->liste()->setCurrentRow(0);
+    plateforme().prevoirQuestion(false);
+    p->supprimer();
     QCOMPARE(document_->fiche().repas.size(), std::size_t{3});
     QVERIFY(document_->estModifie());
 }
 
-void TestRepas::readOnlyFicheRefusesAddAndModifyButNotDelete() {
+void TestRepas::readOnlyFicheRefusesEveryChange() {
     document_->fiche().lectureSeule = 1;
-    CRepas* page = pageRepas();
-    page->ajouter();
-    page->modifier();
-    QCOMPARE(plateforme_->textes(),
-             QStringList({"Cette fiche est en lecture seule", "Cette fiche est en lecture seule"}));
-    QCOMPARE(plateforme_->echanges().first().titre, QStringLiteral("!!!!"));
-    plateforme_->prevoirQuestion(true);
-    page->supprimer();
-    QCOMPARE(document_->fiche().repas.size(), std::size_t{2});
+    CRepas* p = page();
+    p->ajouter();
+    p->modifier();
+    // Deleting is refused as well, before any question.
+    p->supprimer();
+    QCOMPARE(plateforme().prendreMessages(),
+             CEchanges({kLectureSeule, kLectureSeule, kLectureSeule}));
+    QCOMPARE(document_->fiche().repas.size(), std::size_t{3});
+    QVERIFY(!document_->estModifie());
 }
 
-void TestRepas::modifyWithoutSelection() {
-    document_->fiche().repas.clear();
-    document_->marquerModifie();
-    CRepas* page = pageRepas();
-    QCOMPARE(page->liste()->count(), 0);
-    page->modifier();
-    QCOMPARE(plateforme_->textes(), QStringList{"Sélectionnez d'abord ce qui doit être modifié !"});
-    plateforme_->prevoirQuestion(true);
-    page->supprimer();
-    QVERIFY(document_->fiche().repas.empty());
+void TestRepas::aCurrentRowThatIsNotSelectedIsNoSelection() {
+    CRepas* p = page();
+    p->liste()->setCurrentRow(1);
+    p->liste()->clearSelection();
+    QCOMPARE(p->liste()->currentRow(), 1);
+    p->modifier();
+    QCOMPARE(plateforme().prendreMessages(), CEchanges{kSansSelection});
+    plateforme().prevoirQuestion(true);
+    p->supprimer();
+    QCOMPARE(document_->fiche().repas.size(), std::size_t{3});
+    QVERIFY(!document_->estModifie());
+    // Nothing selected shows no details.
+    QCOMPARE(p->valeursAffichees()[1], QString());
+}
+
+void TestRepas::cancelledDialogChangesNothing() {
+    plateforme().prevoirDialogue<CNouveauRepas>([](CNouveauRepas& d) {
+        d.type()->definirTexte("Grillons");
+        d.reject();
+    });
+    page()->ajouter();
+    QCOMPARE(document_->fiche().repas.size(), std::size_t{3});
+    QVERIFY(persistant_.typesNourriture.empty());
+    QVERIFY(persistant_.gardeManger.empty());
+    QVERIFY(!document_->estModifie());
 }
 
 void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
@@ -156,7 +185,7 @@ void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
     document_->fiche().repas[0].poids = "25";
     document_->fiche().repas[0].quantite = "7";
     persistant_.gardeManger = {entree("Souris", "10", "")};
-    CNouveauRepas d(*contexte_, document_.get(), 0);
+    CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::edition(0));
     QCOMPARE(d.quantite()->texte(), QStringLiteral("7"));
     QCOMPARE(d.quantite()->compteur()->value(), 7);
     d.quantite()->compteur()->stepUp();
@@ -164,36 +193,36 @@ void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
     QCOMPARE(d.poids()->text(), QStringLiteral("25"));
     QCOMPARE(d.date()->texte(), std::string("1/1/2026"));
     QCOMPARE(d.heure()->texte(), std::string("8 : 5 : 0"));
-    QCOMPARE(d.type()->currentText(), QStringLiteral("Souris"));
+    QCOMPARE(d.type()->texte(), QStringLiteral("Souris"));
     d.accept();
     QCOMPARE(document_->fiche().repas[0].quantite, std::string("8"));
     QCOMPARE(persistant_.gardeManger[0].quantite, std::string("10"));
 
-    CNouveauRepas sansDate(*contexte_, document_.get(), 1);
+    CNouveauRepas sansDate(*contexte_, document_.get(), CModeSaisie::edition(1));
     QVERIFY(!sansDate.date()->date().has_value());
 }
 
 void TestRepas::newMealDrawsThePantryAndRemembersItsType() {
     persistant_.typesNourriture = {"Souris"};
     persistant_.gardeManger = {entree("Rats", "3", "2")};
-    CNouveauRepas d(*contexte_, document_.get(), CNouveauRepas::kNouveau);
+    CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::nouveau());
     QCOMPARE(d.quantite()->texte(), QStringLiteral("1"));
-    QCOMPARE(d.type()->count(), 2);
-    d.type()->setEditText("Rats");
+    QCOMPARE(d.type()->deroulant()->count(), 2);
+    d.type()->deroulant()->setEditText("Rats");
     d.accept();
     QCOMPARE(persistant_.gardeManger[0].quantite, std::string("2"));
-    QCOMPARE(plateforme_->echanges().last().texte,
-             QStringLiteral("Attention les Rats de votre garde manger ont atteint leur niveau "
-                            "d'alerte !\nIl en reste 2"));
-    QCOMPARE(plateforme_->echanges().last().titre, QStringLiteral("Vivadex"));
+    QCOMPARE(plateforme().prendreMessages(),
+             CEchanges({{"Attention les Rats de votre garde manger ont atteint leur niveau "
+                         "d'alerte !\nIl en reste 2",
+                         "Vivadex"}}));
     // Rats was already an entry (from the pantry): the remembered list keeps it.
     QCOMPARE(persistant_.typesNourriture, std::vector<std::string>{"Souris"});
 
-    CNouveauRepas nouveau(*contexte_, document_.get(), CNouveauRepas::kNouveau);
-    nouveau.type()->setEditText("Grillons");
+    CNouveauRepas nouveau(*contexte_, document_.get(), CModeSaisie::nouveau());
+    nouveau.type()->deroulant()->setEditText("Grillons");
     nouveau.accept();
-    CNouveauRepas encore(*contexte_, document_.get(), CNouveauRepas::kNouveau);
-    encore.type()->setEditText("grillons");
+    CNouveauRepas encore(*contexte_, document_.get(), CModeSaisie::nouveau());
+    encore.type()->deroulant()->setEditText("grillons");
     encore.quantite()->definirTexte("");
     encore.accept();
     QCOMPARE(persistant_.typesNourriture, (std::vector<std::string>{"Grillons", "Souris"}));
@@ -201,8 +230,8 @@ void TestRepas::newMealDrawsThePantryAndRemembersItsType() {
     QCOMPARE(persistant_.gardeManger[1].type, std::string("Grillons"));
     QCOMPARE(persistant_.gardeManger[1].quantite, std::string("0"));
 
-    CNouveauRepas sansType(*contexte_, document_.get(), CNouveauRepas::kNouveau);
-    sansType.type()->setEditText("<Type nourriture>");
+    CNouveauRepas sansType(*contexte_, document_.get(), CModeSaisie::nouveau());
+    sansType.type()->deroulant()->setEditText("<Type nourriture>");
     sansType.accept();
     QCOMPARE(persistant_.typesNourriture.size(), std::size_t{2});
     QCOMPARE(document_->fiche().repas.size(), std::size_t{7});
@@ -211,70 +240,35 @@ void TestRepas::newMealDrawsThePantryAndRemembersItsType() {
 void TestRepas::removingATypeAsksAboutThePantry() {
     persistant_.typesNourriture = {"Souris", "Rats"};
     persistant_.gardeManger = {entree("Souris", "3", "")};
-    CNouveauRepas d(*contexte_, document_.get(), CNouveauRepas::kNouveau);
-    d.type()->setCurrentIndex(d.type()->findText("Souris"));
-    plateforme_->prevoirQuestion(false);
-    d.supprimerType();
+    CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::nouveau());
+    d.type()->definirTexte("Souris");
+    plateforme().prevoirQuestion(false);
+    d.type()->boutonEnlever()->click();
     QCOMPARE(persistant_.typesNourriture, std::vector<std::string>{"Rats"});
     QCOMPARE(persistant_.gardeManger.size(), std::size_t{1});
-    QVERIFY(d.type()->findText("Souris") >= 0);
+    QVERIFY(d.type()->deroulant()->findText("Souris") >= 0);
 
-    d.type()->setCurrentIndex(d.type()->findText("Souris"));
-    plateforme_->prevoirQuestion(true);
-    d.supprimerType();
+    d.type()->definirTexte("Souris");
+    plateforme().prevoirQuestion(true);
+    d.type()->boutonEnlever()->click();
     QVERIFY(persistant_.gardeManger.empty());
-    QCOMPARE(d.type()->findText("Souris"), -1);
-    QCOMPARE(plateforme_->echanges().last().texte,
+    QCOMPARE(d.type()->deroulant()->findText("Souris"), -1);
+    QCOMPARE(plateforme().questions().last().texte,
              QStringLiteral("Voulez vous vraiment supprimer ce type de repas du garde manger ?"));
 }
 
 void TestRepas::detachedModeTouchesNoFiche() {
     persistant_.gardeManger = {entree("Souris", "3", "")};
-    CNouveauRepas d(*contexte_, nullptr, CNouveauRepas::kDetache);
-    d.type()->setEditText("Souris");
+    CNouveauRepas d(*contexte_, nullptr, CModeSaisie::detache());
+    d.type()->definirTexte("Souris");
     d.quantite()->definirTexte("2");
     d.note()->setPlainText("Repas du groupe");
     d.accept();
-    QCOMPARE(d.repas().typeRepas, std::string("Souris"));
-    QCOMPARE(d.repas().quantite, std::string("2"));
-    QCOMPARE(d.repas().note, std::string("Repas du groupe"));
+    QCOMPARE(d.enregistrement().typeRepas, std::string("Souris"));
+    QCOMPARE(d.enregistrement().quantite, std::string("2"));
+    QCOMPARE(d.enregistrement().note, std::string("Repas du groupe"));
     QCOMPARE(persistant_.gardeManger[0].quantite, std::string("3"));
     QVERIFY(!document_->estModifie());
-}
-
-void TestRepas::pantryDialogs() {
-    persistant_.gardeManger = {entree("Souris", "3", "5")};
-    persistant_.typesNourriture = {"Rats"};
-    CGardeManger gardeManger(*contexte_);
-    QTreeWidget* liste = gardeManger.liste();
-    QCOMPARE(liste->headerItem()->text(0), QStringLiteral("Quantité"));
-    QCOMPARE(liste->columnWidth(1), 170);
-    QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Souris"));
-
-    CGestionGardeManger retrait(*contexte_, CGestionGardeManger::kRetrait);
-    QVERIFY(!retrait.alarme()->isEnabled());
-    QCOMPARE(retrait.type()->count(), 2);
-    CGestionGardeManger ajout(*contexte_, CGestionGardeManger::kAjout);
-    QCOMPARE(ajout.alarme()->texte(), QStringLiteral("0"));
-    const int souris = ajout.type()->findText("Souris");
-    ajout.type()->setCurrentIndex(souris);
-    emit ajout.type()->activated(souris);
-    QCOMPARE(ajout.alarme()->texte(), QStringLiteral("5"));
-    ajout.accept();
-    QCOMPARE(persistant_.gardeManger[0].quantite, std::string("4"));
-    QCOMPARE(plateforme_->textes().last(),
-             QStringLiteral("Attention les Souris de votre garde manger ont atteint leur niveau "
-                            "d'alerte !\nIl en reste 4"));
-
-    liste->setCurrentItem(nullptr);
-    plateforme_->prevoirQuestion(true);
-    gardeManger.supprimer();
-    QCOMPARE(persistant_.gardeManger.size(), std::size_t{1});
-    liste->setCurrentItem(liste->topLevelItem(0));
-    plateforme_->prevoirQuestion(true);
-    gardeManger.supprimer();
-    QVERIFY(persistant_.gardeManger.empty());
-    QCOMPARE(liste->topLevelItemCount(), 0);
 }
 
 QTEST_MAIN(TestRepas)
