@@ -1,8 +1,11 @@
 #include "fichier.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +44,23 @@ std::string raison(int erreur) {
 [[noreturn]] void echouer(const char* action, const fs::path& chemin, int erreur) {
     throw CErreurFichier(std::string("Impossible ") + action + " le fichier « " + chemin.string() +
                          " » : " + raison(erreur) + ".");
+}
+
+// The reasons a keeper can act on get the program's own messages.
+[[noreturn]] void echouerEnregistrement(const fs::path& chemin, int erreur) {
+    switch (erreur) {
+    case ENOSPC:
+    case EDQUOT:
+        throw CErreurFichier("Le lecteur de disque de destination est plein.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        throw CErreurFichier("Impossible d'écrire sur " + chemin.string() +
+                             ", il est en lecture seule ou en cours d'utilisation.");
+    default:
+        echouer("d'enregistrer", chemin, erreur);
+    }
 }
 
 class CDescripteur {
@@ -86,17 +106,92 @@ mode_t modeParDefaut() {
     return 0666 & ~masque;
 }
 
-// A link is kept as a link: its target is the file replaced.
+// A link is kept as a link: its target is the file replaced. A link that
+// leads nowhere, or round in a loop, is refused rather than replaced by a
+// file of its own.
 fs::path cibleReelle(const fs::path& chemin) {
     std::error_code ec;
-    if (fs::is_symlink(chemin, ec)) {
-        const fs::path resolu = fs::weakly_canonical(chemin, ec);
-        if (!ec) {
-            return resolu;
+    if (!fs::is_symlink(chemin, ec)) {
+        return chemin;
+    }
+    const fs::path resolu = fs::canonical(chemin, ec);
+    if (ec) {
+        throw CErreurFichier("Impossible d'enregistrer le fichier « " + chemin.string() +
+                             " » : c'est un lien symbolique qui ne mène à aucun fichier.");
+    }
+    return resolu;
+}
+
+bool estTemporaireDe(const std::string& nom, const std::string& prefixe) {
+    constexpr std::size_t kSuffixe = 6; // the XXXXXX of mkostemp
+    return nom.size() == prefixe.size() + kSuffixe &&
+           nom.compare(0, prefixe.size(), prefixe) == 0 &&
+           std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(prefixe.size()), nom.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::string prefixeTemporaire(const fs::path& cible) {
+    return "." + cible.filename().string() + ".";
+}
+
+fs::path dossierDe(const fs::path& cible) {
+    return cible.has_parent_path() ? cible.parent_path() : fs::path(".");
+}
+
+// A file of the set, written and flushed to its temporary file; the
+// temporary file goes if the set is not renamed in the end.
+class CTemporaire {
+public:
+    CTemporaire(const fs::path& chemin, std::span<const std::uint8_t> octets)
+        : chemin_(chemin), cible_(cibleReelle(chemin)) {
+        struct stat ancien {};
+        const bool existe = ::stat(cible_.c_str(), &ancien) == 0;
+        // Root may write anything: the permission bits say what the keeper
+        // meant.
+        if (existe && (::access(cible_.c_str(), W_OK) != 0 || (ancien.st_mode & 0222) == 0)) {
+            echouerEnregistrement(chemin_, EACCES);
+        }
+        nettoyerTemporaires(cible_);
+        modele_ = (dossierDe(cible_) / (prefixeTemporaire(cible_) + "XXXXXX")).string();
+        CDescripteur fd(::mkostemp(modele_.data(), O_CLOEXEC));
+        if (fd.get() < 0) {
+            modele_.clear();
+            echouerEnregistrement(chemin_, errno);
+        }
+        const mode_t mode = existe ? (ancien.st_mode & 07777) : modeParDefaut();
+        if (::fchmod(fd.get(), mode) != 0 || !toutEcrire(fd.get(), octets) ||
+            ::fsync(fd.get()) != 0 || fd.fermer() != 0) {
+            const int erreur = errno;
+            // No destructor runs for an object whose construction fails.
+            ::unlink(modele_.c_str());
+            echouerEnregistrement(chemin_, erreur);
         }
     }
-    return chemin;
-}
+    ~CTemporaire() {
+        if (!modele_.empty()) {
+            ::unlink(modele_.c_str());
+        }
+    }
+    CTemporaire(const CTemporaire&) = delete;
+    CTemporaire& operator=(const CTemporaire&) = delete;
+
+    void renommer() {
+        if (::rename(modele_.c_str(), cible_.c_str()) != 0) {
+            echouerEnregistrement(chemin_, errno);
+        }
+        modele_.clear();
+        // The rename itself must reach the disk too.
+        CDescripteur dossier(::open(dossierDe(cible_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dossier.get() >= 0) {
+            ::fsync(dossier.get());
+        }
+    }
+
+private:
+    fs::path chemin_;
+    fs::path cible_;
+    std::string modele_;
+};
 
 } // namespace
 
@@ -136,32 +231,28 @@ std::vector<std::uint8_t> lireFichier(const fs::path& chemin) {
 }
 
 void ecrireFichierAtomique(const fs::path& chemin, std::span<const std::uint8_t> octets) {
-    const fs::path cible = cibleReelle(chemin);
-    const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-    std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
-    CDescripteur fd(::mkostemp(modele.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
-        echouer("d'enregistrer", chemin, errno);
+    const CFichierAEcrire fichier{chemin, octets};
+    ecrireFichiersAtomiques({&fichier, 1});
+}
+
+void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers) {
+    std::vector<std::unique_ptr<CTemporaire>> temporaires;
+    for (const CFichierAEcrire& f : fichiers) {
+        temporaires.push_back(std::make_unique<CTemporaire>(f.chemin, f.octets));
     }
-    const auto abandonner = [&](int erreur) {
-        ::unlink(modele.c_str());
-        echouer("d'enregistrer", chemin, erreur);
-    };
-    struct stat ancien {};
-    const mode_t mode =
-        ::stat(cible.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : modeParDefaut();
-    if (::fchmod(fd.get(), mode) != 0 || !toutEcrire(fd.get(), octets) || ::fsync(fd.get()) != 0) {
-        abandonner(errno);
+    for (const auto& temporaire : temporaires) {
+        temporaire->renommer();
     }
-    if (fd.fermer() != 0) {
-        abandonner(errno);
-    }
-    if (::rename(modele.c_str(), cible.c_str()) != 0) {
-        abandonner(errno);
-    }
-    // The rename itself must reach the disk too.
-    CDescripteur repertoire(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (repertoire.get() >= 0) {
-        ::fsync(repertoire.get());
+}
+
+void nettoyerTemporaires(const fs::path& chemin) {
+    const std::string prefixe = prefixeTemporaire(chemin);
+    std::error_code ec;
+    for (const fs::directory_entry& entree : fs::directory_iterator(dossierDe(chemin), ec)) {
+        std::error_code ignore;
+        if (estTemporaireDe(entree.path().filename().string(), prefixe) &&
+            entree.is_regular_file(ignore)) {
+            fs::remove(entree.path(), ignore);
+        }
     }
 }

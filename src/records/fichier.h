@@ -17,6 +17,21 @@ std::vector<std::uint8_t> lireFichier(const std::filesystem::path& chemin);
 
 // Writes the whole content to a temporary file of the same folder, flushes it
 // to disk and renames it over `chemin`, keeping the old file's permissions.
-// On any failure the old file is left as it was.
+// A link is kept as a link (its target is replaced); a link that leads to no
+// file is refused, and so is a file the user may not write. On any failure
+// the old file is left as it was. The leftovers of an interrupted save of the
+// same file are removed first.
 void ecrireFichierAtomique(const std::filesystem::path& chemin,
                            std::span<const std::uint8_t> octets);
+
+struct CFichierAEcrire {
+    std::filesystem::path chemin;
+    std::span<const std::uint8_t> octets;
+};
+// Writes files as a set: each is written and flushed to its temporary file
+// first, and only when all are is each renamed over its old file, so that a
+// full disk never leaves new files beside old ones.
+void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers);
+
+// Removes what interrupted saves of `chemin` left in its folder.
+void nettoyerTemporaires(const std::filesystem::path& chemin);

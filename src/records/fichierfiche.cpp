@@ -9,6 +9,11 @@ CFicheLue lireFiche(std::span<const std::uint8_t> octets) {
     CFicheLue lue;
     lue.fiche.serialiser(lecteur);
     lue.versionLue = lecteur.versionFiche();
+    if (lue.versionLue < 1) {
+        throw CErreurArchive(CErreurArchive::Genre::Format,
+                             "version de fiche " + std::to_string(lue.versionLue));
+    }
+    lecteur.exigerFin();
     return lue;
 }
 

@@ -255,3 +255,10 @@ void CLecteurArchive::suite(const char*, CListe& liste) {
         liste.ajouterNouveau().serialiser(*this);
     }
 }
+
+void CLecteurArchive::exigerFin() const {
+    if (restant() != 0) {
+        throw CErreurArchive(Genre::Format, std::to_string(restant()) +
+                                                " octet(s) après le dernier enregistrement");
+    }
+}

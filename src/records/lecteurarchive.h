@@ -21,6 +21,9 @@ public:
 
     std::size_t position() const { return position_; }
     std::size_t restant() const { return octets_.size() - position_; }
+    // A file is read whole or not at all: bytes after its last record mean
+    // it is damaged (or two files glued together).
+    void exigerFin() const;
 
     std::uint8_t lireOctet();
     std::uint16_t lireMot();

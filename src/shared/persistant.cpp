@@ -106,6 +106,7 @@ CPersistant::CBilan CPersistant::charger(const std::string& prefixe) {
     CBilan bilan;
     for (Fichier f : {kReglages, kGroupes, kMemos}) {
         const fs::path chemin = cheminDe(prefixe, f);
+        nettoyerTemporaires(chemin);
         std::error_code ec;
         if (!fs::exists(chemin, ec)) {
             bilan.manquants.push_back(chemin);
@@ -124,6 +125,11 @@ CPersistant::CBilan CPersistant::charger(const std::string& prefixe) {
             CPersistant lu = *this;
             CLecteurArchive lecteur(octets);
             (lu.*kCorps[f])(lecteur);
+            if (lu.version < 1) {
+                throw CErreurArchive(CErreurArchive::Genre::Format,
+                                     "version " + std::to_string(lu.version));
+            }
+            lecteur.exigerFin();
             *this = std::move(lu);
         } catch (const CErreurArchive& e) {
             illisible_[f] = true;
@@ -146,18 +152,18 @@ void CPersistant::creerVides(const std::vector<fs::path>& chemins) {
 }
 
 std::vector<std::string> CPersistant::enregistrer(const std::string& prefixe) {
-    std::vector<std::string> erreurs;
+    std::array<CEcrivainArchive, 3> ecrivains;
+    std::vector<CFichierAEcrire> fichiers;
     for (Fichier f : {kReglages, kGroupes, kMemos}) {
-        if (illisible_[f]) {
-            continue;
-        }
-        try {
-            CEcrivainArchive ecrivain;
-            (this->*kCorps[f])(ecrivain);
-            ecrireFichierAtomique(cheminDe(prefixe, f), ecrivain.octets());
-        } catch (const CErreurFichier& e) {
-            erreurs.emplace_back(e.what());
+        if (!illisible_[f]) {
+            (this->*kCorps[f])(ecrivains[f]);
+            fichiers.push_back({cheminDe(prefixe, f), ecrivains[f].octets()});
         }
     }
-    return erreurs;
+    try {
+        ecrireFichiersAtomiques(fichiers);
+    } catch (const CErreurFichier& e) {
+        return {e.what()};
+    }
+    return {};
 }

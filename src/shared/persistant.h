@@ -40,6 +40,7 @@ public:
     };
 
     // Reads the three files of `prefixe`; an empty file holds the defaults.
+    // What interrupted saves left beside them is removed first.
     // A damaged file is refused whole: its fields keep their defaults. The
     // groups and memos are read with the version of the settings file, so
     // they are left unread when it is damaged.
@@ -48,8 +49,8 @@ public:
     // Creates the missing files empty, never replacing one that exists.
     static void creerVides(const std::vector<std::filesystem::path>& chemins);
 
-    // Writes the three files atomically, except those that could not be
-    // read. Returns the messages of the files that could not be written.
+    // Writes the three files as a set, except those that could not be
+    // read: either all are replaced or none. Returns why they could not be.
     std::vector<std::string> enregistrer(const std::string& prefixe);
 
     bool operator==(const CPersistant&) const = default;

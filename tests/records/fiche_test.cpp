@@ -329,3 +329,31 @@ TEST(Fiche, FirstOpeningDatesTheCreation) {
     daterCreation(lue.fiche, CMoment{2030, 1, 2});
     EXPECT_EQ(lue.fiche.anneeCreation, 2026);
 }
+
+TEST(Fiche, WhatCannotBeReadWholeIsRefused) {
+    const std::vector<std::uint8_t> bonne = ficheOracle(33, 33).v();
+    auto collees = bonne;
+    collees.insert(collees.end(), bonne.begin(), bonne.end());
+    auto unOctetDeTrop = bonne;
+    unOctetDeTrop.push_back(0);
+    // One bit flipped in the version: 33 reads as 1, whose fiche is the
+    // version alone, and the rest is left over.
+    auto version1 = bonne;
+    version1[0] = 0x01;
+    struct Cas {
+        const char* nom;
+        std::vector<std::uint8_t> octets;
+    };
+    const Cas cas[] = {
+        {"deux fiches collées", collees},
+        {"un octet de trop", unOctetDeTrop},
+        {"version 33 lue 1", version1},
+        {"version 0", CAttendu().entier(0).v()},
+        {"version négative", CAttendu().entier(-33).v()},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(genreDe(c.octets), Genre::Format) << c.nom;
+    }
+    // A fiche of version 1 to 11 is its version alone, and reads.
+    EXPECT_EQ(lireFiche(CAttendu().entier(11).v()).versionLue, 11);
+}

@@ -98,3 +98,74 @@ TEST_F(Fichiers, FicheRoundTripsThroughTheDisk) {
     EXPECT_EQ(lue.fiche.anneeCreation, 2026);
     EXPECT_THROW(chargerFiche(dossier_ / "absente.vdx", CMoment{}), CErreurFichier);
 }
+
+TEST_F(Fichiers, ASetIsWrittenWholeOrNotAtAll) {
+    const fs::path a = dossier_ / "a.dat";
+    const fs::path b = dossier_ / "b.dat";
+    ecrire(a, "ancien a");
+    ecrire(b, "ancien b");
+    const std::string nouveau = "nouveau";
+    const std::vector<CFichierAEcrire> echoue{{a, octets(nouveau)},
+                                              {b, octets(nouveau)},
+                                              {dossier_ / "absent" / "c.dat", octets(nouveau)}};
+    EXPECT_THROW(ecrireFichiersAtomiques(echoue), CErreurFichier);
+    EXPECT_EQ(contenu(a), "ancien a");
+    EXPECT_EQ(contenu(b), "ancien b");
+    EXPECT_EQ(nombreDeFichiers(), 2u);
+    const std::vector<CFichierAEcrire> reussit{{a, octets(nouveau)}, {b, octets(nouveau)}};
+    ecrireFichiersAtomiques(reussit);
+    EXPECT_EQ(contenu(a), "nouveau");
+    EXPECT_EQ(contenu(b), "nouveau");
+}
+
+TEST_F(Fichiers, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
+    const fs::path chemin = dossier_ / "boa.vdx";
+    for (const char* reste : {".boa.vdx.aB3xYz", ".boa.vdx.000000"}) {
+        ecrire(dossier_ / reste, "copie abandonnée");
+    }
+    // Not the leftovers of this file.
+    const char* autres[] = {".boa.vdx.abc", "boa.vdx.aB3xYz", ".python.vdx.aB3xYz", ".boa.vdx"};
+    for (const char* autre : autres) {
+        ecrire(dossier_ / autre, "à garder");
+    }
+    ecrireFichierAtomique(chemin, octets("x"));
+    EXPECT_FALSE(fs::exists(dossier_ / ".boa.vdx.aB3xYz"));
+    EXPECT_FALSE(fs::exists(dossier_ / ".boa.vdx.000000"));
+    for (const char* autre : autres) {
+        EXPECT_EQ(contenu(dossier_ / autre), "à garder") << autre;
+    }
+}
+
+TEST_F(Fichiers, ALinkToNoFileIsRefused) {
+    const fs::path pendant = dossier_ / "pendant.vdx";
+    fs::create_symlink(dossier_ / "disparu.vdx", pendant);
+    const fs::path boucle = dossier_ / "boucle.vdx";
+    fs::create_symlink(boucle, boucle);
+    for (const fs::path& lien : {pendant, boucle}) {
+        try {
+            ecrireFichierAtomique(lien, octets("x"));
+            ADD_FAILURE() << lien;
+        } catch (const CErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find("lien symbolique"), std::string::npos);
+        }
+        EXPECT_TRUE(fs::is_symlink(lien));
+    }
+    EXPECT_FALSE(fs::exists(dossier_ / "disparu.vdx"));
+    EXPECT_EQ(nombreDeFichiers(), 2u);
+}
+
+TEST_F(Fichiers, AReadOnlyFileIsNeverReplaced) {
+    const fs::path chemin = dossier_ / "boa.vdx";
+    ecrire(chemin, "protégé");
+    ::chmod(chemin.c_str(), 0444);
+    try {
+        ecrireFichierAtomique(chemin, octets("x"));
+        FAIL();
+    } catch (const CErreurFichier& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossible d'écrire sur " + chemin.string() +
+                                             ", il est en lecture seule ou en cours "
+                                             "d'utilisation.");
+    }
+    EXPECT_EQ(contenu(chemin), "protégé");
+    EXPECT_EQ(nombreDeFichiers(), 1u);
+}

@@ -111,6 +111,8 @@ TEST_F(Persistant, EmptyNicknameComesBackAsTheDefault) {
     EXPECT_EQ(relu.pseudo, "VotrePseudo");
 }
 
+// Memos beside settings below version 19 cannot be read: their file is
+// refused, so that it is never written back empty.
 TEST_F(Persistant, MemosOfSettingsBelowVersion19AreNotRead) {
     ecrireVides();
     CAttendu version18;
@@ -128,9 +130,12 @@ TEST_F(Persistant, MemosOfSettingsBelowVersion19AreNotRead) {
     ecrire(CPersistant::kMemos, texte(memos));
     CPersistant p;
     const CPersistant::CBilan bilan = p.charger(prefixe());
-    EXPECT_TRUE(bilan.illisibles.empty());
+    ASSERT_EQ(bilan.illisibles.size(), 1u);
+    EXPECT_EQ(bilan.illisibles[0].first, fichier(CPersistant::kMemos));
     EXPECT_EQ(p.version, 18);
     EXPECT_TRUE(p.memos.empty());
+    EXPECT_TRUE(p.enregistrer(prefixe()).empty());
+    EXPECT_EQ(CDossierTemporaire::lire(fichier(CPersistant::kMemos)), texte(memos));
 
     ecrire(CPersistant::kReglages, "");
     CPersistant courant;
@@ -215,4 +220,52 @@ TEST_F(Persistant, MissingFilesAreReportedAndCreatedEmptyOnRequest) {
     EXPECT_EQ(std::filesystem::file_size(fichier(CPersistant::kReglages)), 0u);
     CPersistant ensuite;
     EXPECT_TRUE(ensuite.charger(prefixe()).manquants.empty());
+}
+
+TEST_F(Persistant, WhatCannotBeReadWholeIsRefused) {
+    const std::string reglages = texte(reglagesVersion24());
+    // Three memos whose count lost a bit: one memo is read, two are left.
+    CAttendu troisMemos;
+    troisMemos.mot(3).classe("CFMemos").vides(3).mot(0x8001).vides(3).mot(0x8001).vides(3);
+    std::string unSurTrois = texte(troisMemos);
+    unSurTrois[0] = 1;
+    std::string version8 = reglages; // 24 with one bit flipped
+    version8[0] = 8;
+    struct Cas {
+        const char* nom;
+        CPersistant::Fichier fichier;
+        std::string octets;
+    };
+    const Cas cas[] = {
+        {"réglages suivis d'octets", CPersistant::kReglages, reglages + "x"},
+        {"réglages de version 8", CPersistant::kReglages, version8},
+        {"réglages de version 0", CPersistant::kReglages, texte(CAttendu().entier(0))},
+        {"réglages de version négative", CPersistant::kReglages, texte(CAttendu().entier(-1))},
+        {"mémos comptés 1 sur 3", CPersistant::kMemos, unSurTrois},
+        {"groupes suivis d'octets", CPersistant::kGroupes, texte(CAttendu().mot(0).mot(0).mot(0))},
+    };
+    for (const Cas& c : cas) {
+        ecrireVides();
+        ecrire(c.fichier, c.octets);
+        CPersistant p;
+        const CPersistant::CBilan bilan = p.charger(prefixe());
+        ASSERT_FALSE(bilan.illisibles.empty()) << c.nom;
+        EXPECT_EQ(bilan.illisibles[0].first, fichier(c.fichier)) << c.nom;
+        EXPECT_TRUE(p.enregistrer(prefixe()).empty());
+        EXPECT_EQ(CDossierTemporaire::lire(fichier(c.fichier)), c.octets) << c.nom;
+    }
+    ecrireVides();
+    ecrire(CPersistant::kMemos, texte(troisMemos));
+    CPersistant p;
+    EXPECT_TRUE(p.charger(prefixe()).illisibles.empty());
+    EXPECT_EQ(p.memos.size(), 3u);
+}
+
+TEST_F(Persistant, TheStartRemovesWhatAnInterruptedSaveLeft) {
+    ecrireVides();
+    const std::filesystem::path reste = dossier_ / ".DMemos.dat.Ab12Cd";
+    CDossierTemporaire::ecrire(reste, "copie abandonnée");
+    CPersistant p;
+    p.charger(prefixe());
+    EXPECT_FALSE(std::filesystem::exists(reste));
 }
