@@ -6,6 +6,7 @@
 #include "widgets/plateforme.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,7 +112,10 @@ void CAssistant::informationsGenerales() {
             kTitreInformation);
         return;
     }
-    chemin_ = dossier_->text() + QLatin1Char('/') + nom_->text() + QStringLiteral(".vdx");
+    if (!dossierValable()) {
+        return;
+    }
+    chemin_ = proposition();
     CFGeneral& general = document_.fiche().general;
     CEditionGeneral dialogue(contexte_, general, &general, this);
     if (contexte_.plateforme.executer(dialogue) == QDialog::Accepted) {
@@ -119,9 +123,29 @@ void CAssistant::informationsGenerales() {
     }
 }
 
+QString CAssistant::proposition() const {
+    const QString fichier = nom_->text() + QStringLiteral(".vdx");
+    return dossier_->text().isEmpty() ? fichier : dossier_->text() + QLatin1Char('/') + fichier;
+}
+
+bool CAssistant::dossierValable() {
+    if (dossier_->text().isEmpty() || QFileInfo(dossier_->text()).isDir()) {
+        return true;
+    }
+    contexte_.plateforme.message(
+        QStringLiteral("Le dossier « %1 » n'existe pas.\nChoisissez un dossier existant pour "
+                       "le chemin de sauvegarde.")
+            .arg(dossier_->text()),
+        kTitreInformation);
+    return false;
+}
+
 void CAssistant::creer() {
     if (nom_->text().isEmpty()) {
         contexte_.plateforme.message(kSansNom, kTitreInformation);
+        return;
+    }
+    if (!dossierValable()) {
         return;
     }
     if (!modeChoisi_ && !contexte_.plateforme.question(

@@ -20,6 +20,8 @@ public:
     QLineEdit* dossier() const { return dossier_; }
     // The file of the new fiche; empty until the general information step.
     const QString& chemin() const { return chemin_; }
+    // The file the first save proposes: the folder and name typed.
+    QString proposition() const;
 
     void selectionner();
     void modeAffichage();
@@ -27,6 +29,9 @@ public:
     void creer();
 
 private:
+    // False, after telling the keeper, when the folder typed is not one.
+    bool dossierValable();
+
     CVivadexDoc& document_;
     const CContexte& contexte_;
     QLineEdit* nom_;

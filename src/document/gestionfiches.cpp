@@ -89,6 +89,7 @@ void CGestionFiches::nouveau() {
         return;
     }
     document->definirChemin(assistant.chemin());
+    document->marquerNouveau(assistant.proposition());
     // Not on disk yet: the keeper is offered to save it like any change.
     document->marquerModifie();
     afficher(document);
@@ -146,6 +147,13 @@ bool CGestionFiches::enregistrer(CVivadexDoc& document) {
     if (document.chemin().isEmpty()) {
         return enregistrerSous(document);
     }
+    if (document.estNouveau() && QFileInfo::exists(document.chemin()) &&
+        !contexte_.plateforme.question(
+            QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?")
+                .arg(document.chemin()),
+            kTitreConfirmation)) {
+        return enregistrerSous(document);
+    }
     try {
         document.enregistrer();
     } catch (const CErreurFichier& e) {
@@ -156,9 +164,11 @@ bool CGestionFiches::enregistrer(CVivadexDoc& document) {
 }
 
 bool CGestionFiches::enregistrerSous(CVivadexDoc& document) {
-    QString chemin = contexte_.plateforme.fichierAEnregistrer(
-        QStringLiteral("Copie de sauvegarde"), kFiltre,
-        document.chemin().isEmpty() ? document.nom() : document.chemin());
+    const QString propose = !document.chemin().isEmpty()       ? document.chemin()
+                            : !document.proposition().isEmpty() ? document.proposition()
+                                                                : document.nom();
+    QString chemin = contexte_.plateforme.fichierAEnregistrer(QStringLiteral("Copie de sauvegarde"),
+                                                              kFiltre, propose);
     if (chemin.isEmpty()) {
         return false;
     }

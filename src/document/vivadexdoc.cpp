@@ -15,6 +15,11 @@ QString CVivadexDoc::nom() const {
     return chemin_.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(chemin_).fileName();
 }
 
+void CVivadexDoc::marquerNouveau(const QString& proposition) {
+    nouveau_ = true;
+    proposition_ = proposition;
+}
+
 void CVivadexDoc::marquerModifie() {
     modifie_ = true;
     emit change();
@@ -26,6 +31,7 @@ void CVivadexDoc::ouvrir(const QString& chemin, const CMoment& maintenant) {
     fiche_ = std::move(lue.fiche);
     chemin_ = chemin;
     modifie_ = false;
+    nouveau_ = false;
     selectionTerrarium = fiche_.terrariums.empty() ? -1 : 0;
     emit change();
     emit etatChange();
@@ -36,5 +42,6 @@ void CVivadexDoc::enregistrer(const QString& chemin) {
     enregistrerFiche(cible.toStdString(), fiche_);
     chemin_ = cible;
     modifie_ = false;
+    nouveau_ = false;
     emit etatChange();
 }

@@ -21,6 +21,12 @@ public:
     void definirChemin(const QString& chemin);
     // The file name, or "Sans titre" before the first save.
     QString nom() const;
+    // A new fiche's file may name a file that exists already: its first
+    // save must not replace it silently.
+    bool estNouveau() const { return nouveau_; }
+    void marquerNouveau(const QString& proposition);
+    // Where the first save proposes to write a new fiche without a file.
+    const QString& proposition() const { return proposition_; }
 
     bool estModifie() const { return modifie_; }
     // Every change to the record tree ends here.
@@ -44,5 +50,7 @@ signals:
 private:
     CFicheVivadex fiche_;
     QString chemin_;
+    QString proposition_;
     bool modifie_ = false;
+    bool nouveau_ = false;
 };

@@ -75,18 +75,18 @@ std::optional<QString> CPlateformeScenario::saisie(const QString& invite) {
 }
 
 QStringList CPlateformeScenario::fichierAOuvrir(const QString& titre, const QString& filtre, bool) {
-    choixFichiers_.append({titre, filtre});
+    choixFichiers_.append({titre, filtre, QString()});
     return prendre<QStringList>(titre).value_or(QStringList());
 }
 
 QString CPlateformeScenario::fichierAEnregistrer(const QString& titre, const QString& filtre,
-                                                 const QString&) {
-    choixFichiers_.append({titre, filtre});
+                                                 const QString& propose) {
+    choixFichiers_.append({titre, filtre, propose});
     return prendre<QString>(titre).value_or(QString());
 }
 
 QString CPlateformeScenario::repertoire(const QString& titre) {
-    choixFichiers_.append({titre, QString()});
+    choixFichiers_.append({titre, QString(), QString()});
     return prendre<QString>(titre).value_or(QString());
 }
 

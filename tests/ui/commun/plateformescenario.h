@@ -23,6 +23,7 @@ public:
     struct CChoixFichier {
         QString titre;
         QString filtre;
+        QString propose; // the name a save dialog proposes
     };
 
     void prevoirQuestion(bool oui) { file_.append(oui ? Reponse::Oui : Reponse::Non); }

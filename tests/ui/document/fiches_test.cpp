@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,9 @@ private slots:
     void assistantAsksBothQuestionsInTurn();
     void assistantBuildsThePathAndKeepsTheGeneralInformation();
     void assistantCancelled();
+    void assistantRefusesAFolderThatIsNotOne();
+    void newFicheNeverReplacesAFileSilently();
+    void firstSaveWithoutStepFourProposesTheTypedName();
     void openedFicheSavesBackTheSameBytes();
     void unreadableFicheOpensNothing();
     void closingAModifiedFicheAsks();
@@ -143,6 +147,7 @@ void TestFiches::assistantAsksBothQuestionsInTurn() {
 
 void TestFiches::assistantBuildsThePathAndKeepsTheGeneralInformation() {
     const QString dossier = installation_->dossier() + "/Fiches";
+    QDir().mkpath(dossier);
     plateforme().prevoirDialogue<CAssistant>([&](CAssistant& assistant) {
         assistant.nom()->setText("Boa");
         plateforme().prevoirChemin(dossier);
@@ -175,6 +180,73 @@ void TestFiches::assistantCancelled() {
     QVERIFY(fenetre_->fiches().documentActif() == nullptr);
     QVERIFY(fenetre_->zone()->subWindowList().isEmpty());
     QCOMPARE(fenetre_->menuBar()->actions().size(), 7);
+}
+
+void TestFiches::assistantRefusesAFolderThatIsNotOne() {
+    CVivadexDoc document;
+    CAssistant assistant(document, fenetre_->contexte());
+    assistant.nom()->setText("Boa");
+    const QString fichier = ecrireFiche("pas-un-dossier.vdx");
+    for (const QString& dossier : {fichier, installation_->dossier() + "/absent"}) {
+        assistant.dossier()->setText(dossier);
+        assistant.informationsGenerales();
+        assistant.creer();
+        const QString attendu =
+            QStringLiteral("Le dossier « %1 » n'existe pas.\nChoisissez un dossier existant pour "
+                           "le chemin de sauvegarde.")
+                .arg(dossier);
+        QCOMPARE(plateforme().prendreTextes(), QStringList({attendu, attendu}));
+        QCOMPARE(assistant.result(), 0);
+    }
+}
+
+void TestFiches::newFicheNeverReplacesAFileSilently() {
+    const QString existante = ecrireFiche("Boa.vdx");
+    const QByteArray avant = contenu(existante);
+    plateforme().prevoirDialogue<CAssistant>([&](CAssistant& assistant) {
+        assistant.nom()->setText("Boa");
+        assistant.dossier()->setText(installation_->dossier());
+        plateforme().prevoirDialogue<CEditionGeneral>(
+            [](CEditionGeneral& general) { general.accept(); });
+        assistant.informationsGenerales();
+        plateforme().prevoirQuestion(true);
+        assistant.creer();
+    });
+    fenetre_->commandes().action(CCommande::Nouveau)->trigger();
+    CVivadexDoc* document = fenetre_->fiches().documentActif();
+    QCOMPARE(document->chemin(), existante);
+
+    // No keeps the file, and the keeper chooses another name.
+    const QString autre = installation_->dossier() + "/Boa2.vdx";
+    plateforme().prevoirQuestion(false);
+    plateforme().prevoirChemin(autre);
+    fenetre_->commandes().action(CCommande::Enregistrer)->trigger();
+    QCOMPARE(plateforme().questions().last().texte,
+             QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(existante));
+    QCOMPARE(contenu(existante), avant);
+    QVERIFY(QFile::exists(autre));
+    QCOMPARE(document->chemin(), autre);
+
+    // Once saved, the fiche's own file is saved without a question.
+    document->marquerModifie();
+    fenetre_->commandes().action(CCommande::Enregistrer)->trigger();
+    QVERIFY(!document->estModifie());
+}
+
+void TestFiches::firstSaveWithoutStepFourProposesTheTypedName() {
+    const QString dossier = installation_->dossier();
+    plateforme().prevoirDialogue<CAssistant>([&](CAssistant& assistant) {
+        assistant.nom()->setText("Nagini");
+        assistant.dossier()->setText(dossier);
+        plateforme().prevoirQuestion(true);
+        plateforme().prevoirQuestion(true);
+        assistant.creer();
+    });
+    fenetre_->commandes().action(CCommande::Nouveau)->trigger();
+    plateforme().prevoirChemin(QString());
+    fenetre_->commandes().action(CCommande::Enregistrer)->trigger();
+    QCOMPARE(plateforme().choixFichiers().last().propose, dossier + "/Nagini.vdx");
+    QVERIFY(fenetre_->fiches().documentActif()->estModifie());
 }
 
 void TestFiches::openedFicheSavesBackTheSameBytes() {
