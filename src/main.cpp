@@ -1,11 +1,28 @@
+#include "app/instanceunique.h"
 #include "app/mainframe.h"
+#include "app/signauxarret.h"
 #include "app/vivadexapp.h"
+#include "document/gestionfiches.h"
 #include "widgets/plateformeqt.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+QStringList fichiersDemandes(const QStringList& arguments) {
+    QStringList fichiers;
+    for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            fichiers << argument;
+        }
+    }
+    return fichiers;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -21,11 +38,44 @@ int main(int argc, char* argv[]) {
     }
 
     CPlateformeQt plateforme;
+    const CEnvironnement environnement = CEnvironnement::duProcessus();
+    const QStringList fichiers = fichiersDemandes(QApplication::arguments());
+    std::unique_ptr<CInstanceUnique> instance;
+    if (const auto configuration = dossierConfiguration(environnement)) {
+        instance =
+            std::make_unique<CInstanceUnique>(QString::fromStdString(configuration->string()));
+        bool transmis = false;
+        if (!instance->devenirPrincipale(fichiers, transmis)) {
+            if (!transmis) {
+                plateforme.message(QStringLiteral("Vivadex est déjà ouvert, mais ne répond pas."),
+                                   kTitreApplication);
+            }
+            return transmis ? 0 : 1;
+        }
+    }
+
     CHorloge horloge;
-    CVivadexApp vivadex(plateforme, horloge, CEnvironnement::duProcessus());
-    if (!vivadex.demarrer(QApplication::arguments())) {
+    CVivadexApp vivadex(plateforme, horloge, environnement);
+    if (!vivadex.demarrer(fichiers)) {
         return 1;
     }
-    plateforme.definirParent(vivadex.fenetre());
+    CMainFrame* fenetre = vivadex.fenetre();
+    plateforme.definirParent(fenetre);
+    if (instance) {
+        QObject::connect(instance.get(), &CInstanceUnique::fichiersDemandes, fenetre,
+                         [fenetre](const QStringList& demandes) {
+                             for (const QString& fichier : demandes) {
+                                 fenetre->fiches().ouvrirFiche(fichier);
+                             }
+                             fenetre->showNormal();
+                             fenetre->raise();
+                             fenetre->activateWindow();
+                         });
+    }
+    // Logout and shutdown close the program as "Quitter" does, whatever
+    // dialog is open.
+    CSignauxArret signaux;
+    QObject::connect(&signaux, &CSignauxArret::arretDemande, &application,
+                     [] { QApplication::closeAllWindows(); });
     return QApplication::exec();
 }

@@ -307,6 +307,10 @@ bool CMainFrame::demarrer() {
 void CMainFrame::apresDemarrage() {
     const CMoment maintenant = horloge_.maintenant();
     rappelerMemos(persistant_.memos, maintenant.date(), [this](const CFMemos& memo) {
+        // Once the window is closed, the pass shows nothing more.
+        if (!donneesChargees_) {
+            return CReponseRappel::PlusTard;
+        }
         CRappelMemo rappel(memo, this);
         plateforme_.executer(rappel);
         return rappel.reponse();

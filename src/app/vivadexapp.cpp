@@ -35,7 +35,7 @@ std::vector<CFichierLivre> CVivadexApp::fichiersLivres() {
     return livres;
 }
 
-bool CVivadexApp::demarrer(const QStringList& arguments) {
+bool CVivadexApp::demarrer(const QStringList& fichiers) {
     CDemarrage demarrage;
     try {
         demarrage = preparerDemarrage(environnement_, fichiersLivres());
@@ -53,11 +53,8 @@ bool CVivadexApp::demarrer(const QStringList& arguments) {
         return false;
     }
     fenetre_->show();
-    // The fiches named on the command line, as the file manager gives them.
-    for (const QString& argument : arguments.mid(1)) {
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            fenetre_->fiches().ouvrirFiche(argument);
-        }
+    for (const QString& fichier : fichiers) {
+        fenetre_->fiches().ouvrirFiche(fichier);
     }
     return true;
 }

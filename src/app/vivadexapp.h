@@ -17,9 +17,9 @@ public:
     CVivadexApp(CPlateforme& plateforme, const CHorloge& horloge, CEnvironnement environnement);
     ~CVivadexApp();
 
-    // Shows the main window; false when the program must end, its reason
-    // already told to the user.
-    bool demarrer(const QStringList& arguments);
+    // Shows the main window and opens the fiches named on the command line;
+    // false when the program must end, its reason already told to the user.
+    bool demarrer(const QStringList& fichiers);
 
     CMainFrame* fenetre() const { return fenetre_.get(); }
 

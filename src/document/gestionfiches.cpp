@@ -164,7 +164,7 @@ bool CGestionFiches::enregistrer(CVivadexDoc& document) {
 }
 
 bool CGestionFiches::enregistrerSous(CVivadexDoc& document) {
-    const QString propose = !document.chemin().isEmpty()       ? document.chemin()
+    const QString propose = !document.chemin().isEmpty()        ? document.chemin()
                             : !document.proposition().isEmpty() ? document.proposition()
                                                                 : document.nom();
     QString chemin = contexte_.plateforme.fichierAEnregistrer(QStringLiteral("Copie de sauvegarde"),

@@ -221,8 +221,9 @@ void TestFiches::newFicheNeverReplacesAFileSilently() {
     plateforme().prevoirQuestion(false);
     plateforme().prevoirChemin(autre);
     fenetre_->commandes().action(CCommande::Enregistrer)->trigger();
-    QCOMPARE(plateforme().questions().last().texte,
-             QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(existante));
+    QCOMPARE(
+        plateforme().questions().last().texte,
+        QStringLiteral("Le fichier %1 existe déjà. Voulez-vous le remplacer ?").arg(existante));
     QCOMPARE(contenu(existante), avant);
     QVERIFY(QFile::exists(autre));
     QCOMPARE(document->chemin(), autre);
@@ -410,7 +411,7 @@ void TestFiches::commandLineAndRecentFilesOpenFiches() {
     const QString chemin = ecrireFiche("kaa.vdx");
     CVivadexApp vivadex(plateforme(), horloge_, installation_->environnement());
     plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.reject(); });
-    QVERIFY(vivadex.demarrer({"vivadex", chemin}));
+    QVERIFY(vivadex.demarrer({chemin}));
     // The tips are shown once the start-up is over.
     QTRY_COMPARE(plateforme().dialogues(), QStringList{"Les astuces de Vivadex"});
     QCOMPARE(vivadex.fenetre()->fiches().documentActif()->chemin(), chemin);
