@@ -187,16 +187,22 @@ void CMainFrame::brancherCommandes() {
                [this] { plateforme_.ouvrirAvecLeSysteme(QString::fromLatin1(kAdresseSite)); });
     c.brancher(CCommande::APropos, this, &CMainFrame::aPropos);
     c.brancher(CCommande::Memos, this, [this] {
-        CDialogueMemos dialogue(persistant_, plateforme_, horloge_, this);
-        plateforme_.executer(dialogue);
+        if (modifiable({CPersistant::kReglages, CPersistant::kMemos})) {
+            CDialogueMemos dialogue(persistant_, plateforme_, horloge_, this);
+            plateforme_.executer(dialogue);
+        }
     });
     c.brancher(CCommande::GardeManger, this, [this] {
-        CGardeManger dialogue(contexte_, this);
-        plateforme_.executer(dialogue);
+        if (modifiable({CPersistant::kReglages})) {
+            CGardeManger dialogue(contexte_, this);
+            plateforme_.executer(dialogue);
+        }
     });
     c.brancher(CCommande::Experience, this, [this] {
-        CExperience dialogue(persistant_, plateforme_, horloge_, this);
-        plateforme_.executer(dialogue);
+        if (modifiable({CPersistant::kReglages})) {
+            CExperience dialogue(persistant_, plateforme_, horloge_, this);
+            plateforme_.executer(dialogue);
+        }
     });
     c.brancher(CCommande::Astuces, this, &CMainFrame::montrerAstuces);
 
@@ -286,21 +292,46 @@ void CMainFrame::actualiserRecents() {
 bool CMainFrame::demarrer() {
     const CPersistant::CBilan bilan = persistant_.charger(cheminDonnees_);
     if (!bilan.manquants.empty()) {
-        CPersistant::creerVides(bilan.manquants);
-        plateforme_.message(kMessageInstallation, kTitreConfirmation);
+        const std::vector<std::string> erreurs = CPersistant::creerVides(bilan.manquants);
+        // Asking for a restart would not help a folder that cannot be written.
+        plateforme_.message(erreurs.empty() ? kMessageInstallation
+                                            : QString::fromStdString(erreurs.front()),
+                            kTitreConfirmation);
         return false;
     }
-    for (const auto& [chemin, raison] : bilan.illisibles) {
-        plateforme_.message(
-            QStringLiteral("Format de fichier inattendu.\n%1\n%2\nCe fichier ne sera "
-                           "pas modifié.")
-                .arg(QString::fromStdString(chemin.string()), QString::fromStdString(raison)),
-            kTitreInformation);
+    if (!bilan.illisibles.empty()) {
+        QString liste;
+        for (const auto& [chemin, raison] : bilan.illisibles) {
+            liste +=
+                QStringLiteral("\n%1\n    %2")
+                    .arg(QString::fromStdString(chemin.string()), QString::fromStdString(raison));
+        }
+        plateforme_.message(QStringLiteral("Format de fichier inattendu.\nCes fichiers de données "
+                                           "ne seront ni lus ni modifiés tant que Vivadex est "
+                                           "ouvert :%1\nLes changements de ce qu'ils contiennent "
+                                           "seront refusés.")
+                                .arg(liste),
+                            kTitreInformation);
     }
     donneesChargees_ = true;
     QMetaObject::invokeMethod(this, &CMainFrame::astucesAuDemarrage, Qt::QueuedConnection);
     // The reminders are due at every start, whether the explorer opens or not.
     QTimer::singleShot(1000, this, &CMainFrame::apresDemarrage);
+    return true;
+}
+
+bool CMainFrame::modifiable(std::initializer_list<CPersistant::Fichier> fichiers) {
+    for (CPersistant::Fichier f : fichiers) {
+        if (!persistant_.modifiable(f)) {
+            plateforme_.message(
+                QStringLiteral("Le fichier %1 n'a pas pu être lu : ce qu'il contient ne peut pas "
+                               "être modifié tant que Vivadex est ouvert.")
+                    .arg(QString::fromStdString(cheminDonnees_) +
+                         QString::fromLatin1(CPersistant::kNomsFichiers[f])),
+                kTitreInformation);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -67,6 +67,9 @@ private:
     void astucesAuDemarrage();
     void montrerAstuces();
     void enregistrerDonnees();
+    // True when changes to what these files hold can be saved; otherwise the
+    // keeper is told why the change is refused.
+    bool modifiable(std::initializer_list<CPersistant::Fichier> fichiers);
     void aPropos();
 
     CPlateforme& plateforme_;

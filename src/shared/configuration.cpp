@@ -68,9 +68,11 @@ std::string prefixeDonnees(const fs::path& programme) {
     return (programme / "Data" / "D").string();
 }
 
-void installer(const fs::path& programme, const fs::path& configuration,
-               const std::vector<CFichierLivre>& livres,
-               const std::vector<std::string>& fichiersVides) {
+namespace {
+
+// The program folder's Data/ and FichesImprimees/, with the delivered files
+// and the shared data files created empty; what is there already is kept.
+void installerDonnees(const fs::path& programme, const std::vector<CFichierLivre>& livres) {
     const fs::path donnees = programme / "Data";
     creerDossier(donnees);
     creerDossier(programme / "FichesImprimees");
@@ -79,11 +81,19 @@ void installer(const fs::path& programme, const fs::path& configuration,
             ecrireFichierAtomique(donnees / nom, octets);
         }
     }
-    for (const std::string& nom : fichiersVides) {
-        if (!fs::exists(donnees / nom)) {
-            ecrireFichierAtomique(donnees / nom, {});
+    for (const char* nom : CPersistant::kNomsFichiers) {
+        const fs::path vide = donnees / (std::string("D") + nom);
+        if (!fs::exists(vide)) {
+            ecrireFichierAtomique(vide, {});
         }
     }
+}
+
+} // namespace
+
+void installer(const fs::path& programme, const fs::path& configuration,
+               const std::vector<CFichierLivre>& livres) {
+    installerDonnees(programme, livres);
     creerDossier(configuration.parent_path());
     const std::string ligne = std::string(kCleCheminVivadex) + programme.string() + "\n";
     ecrireFichierAtomique(configuration,
@@ -105,12 +115,8 @@ CDemarrage preparerDemarrage(const CEnvironnement& env, const std::vector<CFichi
             throw CErreurDemarrage("Installation de Vivadex impossible : aucun dossier personnel "
                                    "n'est défini (variable HOME).");
         }
-        std::vector<std::string> vides;
-        for (const char* nom : CPersistant::kNomsFichiers) {
-            vides.push_back(std::string("D") + nom);
-        }
         try {
-            installer(*programme, configuration, livres, vides);
+            installer(*programme, configuration, livres);
         } catch (const CErreurFichier& e) {
             throw CErreurDemarrage(std::string("Installation de Vivadex impossible.\n") + e.what());
         }
@@ -127,6 +133,17 @@ CDemarrage preparerDemarrage(const CEnvironnement& env, const std::vector<CFichi
     if (!programme) {
         throw CErreurDemarrage(
             "Le chemin du logiciel est introuvable. \nVeuillez réinstaller le logiciel.");
+    }
+    // A Data folder that was removed is made again as the installation
+    // made it; one that cannot be is reported with its reason.
+    if (!fs::is_directory(fs::path(*programme) / "Data", ec)) {
+        try {
+            installerDonnees(*programme, livres);
+        } catch (const CErreurFichier& e) {
+            throw CErreurDemarrage(std::string("Le dossier des données de Vivadex manque et n'a "
+                                               "pas pu être refait.\n") +
+                                   e.what());
+        }
     }
     demarrage.cheminDonnees = prefixeDonnees(*programme);
     return demarrage;

@@ -50,8 +50,7 @@ using CFichierLivre = std::pair<std::string, std::vector<std::uint8_t>>;
 // empty) and FichesImprimees/, then the configuration file naming it. Files
 // already there are kept. Throws CErreurFichier.
 void installer(const std::filesystem::path& programme, const std::filesystem::path& configuration,
-               const std::vector<CFichierLivre>& livres,
-               const std::vector<std::string>& fichiersVides);
+               const std::vector<CFichierLivre>& livres);
 
 // A start-up that cannot go on; the message is shown before the program ends.
 class CErreurDemarrage : public std::runtime_error {
@@ -65,5 +64,6 @@ struct CDemarrage {
 };
 
 // Reads the configuration, after installing the program when there is no
-// configuration file at all. Throws CErreurDemarrage.
+// configuration file at all; a Data folder that is gone is made again.
+// Throws CErreurDemarrage.
 CDemarrage preparerDemarrage(const CEnvironnement& env, const std::vector<CFichierLivre>& livres);

@@ -5,6 +5,8 @@
 #include "fichier.h"
 #include "lecteurarchive.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -114,6 +116,9 @@ CPersistant::CBilan CPersistant::charger(const std::string& prefixe) {
         }
         if (illisible_[kReglages]) {
             illisible_[f] = true;
+            bilan.illisibles.emplace_back(chemin, std::string("il se lit avec la version de ") +
+                                                      kNomsFichiers[kReglages] +
+                                                      ", qui est illisible");
             continue;
         }
         try {
@@ -142,13 +147,22 @@ CPersistant::CBilan CPersistant::charger(const std::string& prefixe) {
     return bilan;
 }
 
-void CPersistant::creerVides(const std::vector<fs::path>& chemins) {
+std::vector<std::string> CPersistant::creerVides(const std::vector<fs::path>& chemins) {
+    std::vector<std::string> erreurs;
     for (const fs::path& chemin : chemins) {
         const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
+        } else if (errno != EEXIST) {
+            erreurs.push_back("Impossible de créer le fichier « " + chemin.string() +
+                              " » : " + std::strerror(errno) + ".");
         }
     }
+    return erreurs;
+}
+
+bool CPersistant::modifiable(Fichier fichier) const {
+    return !illisible_[fichier];
 }
 
 std::vector<std::string> CPersistant::enregistrer(const std::string& prefixe) {

@@ -34,8 +34,9 @@ public:
     struct CBilan {
         // Missing files; the program creates them empty and asks for a restart.
         std::vector<std::filesystem::path> manquants;
-        // Damaged files, left as they are and never overwritten; the reason
-        // is the archive error.
+        // Damaged files, left as they are and never overwritten, with the
+        // reason (the groups and memos are read with the version of the
+        // settings, so they go with a damaged settings file).
         std::vector<std::pair<std::filesystem::path, std::string>> illisibles;
     };
 
@@ -46,8 +47,13 @@ public:
     // they are left unread when it is damaged.
     CBilan charger(const std::string& prefixe);
 
-    // Creates the missing files empty, never replacing one that exists.
-    static void creerVides(const std::vector<std::filesystem::path>& chemins);
+    // Whether a change to what a file holds can be saved: false for a file
+    // that could not be read, which is never written.
+    bool modifiable(Fichier fichier) const;
+
+    // Creates the missing files empty, never replacing one that exists;
+    // returns why some could not be.
+    static std::vector<std::string> creerVides(const std::vector<std::filesystem::path>& chemins);
 
     // Writes the three files as a set, except those that could not be
     // read: either all are replaced or none. Returns why they could not be.

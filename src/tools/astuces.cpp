@@ -22,6 +22,8 @@ CAstuces::CAstuces(CPersistant& persistant, std::string fichier, unsigned graine
     image->setPixmap(QIcon(iconeVivadex()).pixmap(48, 48));
     texte_->setAccessibleName(QStringLiteral("Astuce"));
     auDemarrage_->setChecked(persistant_.astucesAuDemarrage != 0);
+    // A setting that could not be saved is not offered.
+    auDemarrage_->setEnabled(persistant_.modifiable(CPersistant::kReglages));
     auto* suivante = new QPushButton(QStringLiteral("Astuce suivante"), this);
     auto* fermer = new QPushButton(QStringLiteral("Fermer"), this);
     fermer->setDefault(true);

@@ -48,12 +48,37 @@ TEST(Configuration, FirstStartInstallsAndKeepsWhatIsThere) {
     std::filesystem::create_directories(programme / "Data");
     CDossierTemporaire::ecrire(programme / "Data/DMemos.dat", "memos du gardien");
 
-    installer(programme, ini, {{"DTips.dat", {'1', '\n'}}},
-              {"DPersistant.dat", "DInfosGroupes.dat", "DMemos.dat"});
+    installer(programme, ini, {{"DTips.dat", {'1', '\n'}}});
     EXPECT_EQ(CDossierTemporaire::lire(ini), "CheminVivadex=" + programme.string() + "\n");
     EXPECT_EQ(lireCheminVivadex(CDossierTemporaire::lire(ini)), programme.string());
     EXPECT_TRUE(std::filesystem::is_directory(programme / "FichesImprimees"));
     EXPECT_EQ(CDossierTemporaire::lire(programme / "Data/DTips.dat"), "1\n");
     EXPECT_EQ(std::filesystem::file_size(programme / "Data/DPersistant.dat"), 0u);
     EXPECT_EQ(CDossierTemporaire::lire(programme / "Data/DMemos.dat"), "memos du gardien");
+}
+
+TEST(Configuration, AMissingDataFolderIsMadeAgain) {
+    CDossierTemporaire dossier;
+    const CEnvironnement env{dossier.chemin().string(), std::nullopt, std::nullopt};
+    const std::vector<CFichierLivre> livres{{"DTips.dat", {'1', '\n'}}};
+    const CDemarrage premier = preparerDemarrage(env, livres);
+    EXPECT_TRUE(premier.premierDemarrage);
+    const auto donnees = dossier / ".local/share/vivadex/Data";
+    std::filesystem::remove_all(donnees);
+
+    const CDemarrage second = preparerDemarrage(env, livres);
+    EXPECT_FALSE(second.premierDemarrage);
+    EXPECT_EQ(second.cheminDonnees, premier.cheminDonnees);
+    EXPECT_EQ(CDossierTemporaire::lire(donnees / "DTips.dat"), "1\n");
+    EXPECT_TRUE(std::filesystem::exists(donnees / "DMemos.dat"));
+
+    // One that cannot be made is reported with its path and the reason.
+    std::filesystem::remove_all(donnees);
+    CDossierTemporaire::ecrire(dossier / ".local/share/vivadex/Data", "un fichier, pas un dossier");
+    try {
+        preparerDemarrage(env, livres);
+        FAIL();
+    } catch (const CErreurDemarrage& e) {
+        EXPECT_NE(std::string(e.what()).find(donnees.string()), std::string::npos) << e.what();
+    }
 }

@@ -216,10 +216,16 @@ TEST_F(Persistant, MissingFilesAreReportedAndCreatedEmptyOnRequest) {
     EXPECT_EQ(bilan.manquants[1], fichier(CPersistant::kMemos));
     EXPECT_FALSE(std::filesystem::exists(fichier(CPersistant::kReglages)));
 
-    CPersistant::creerVides(bilan.manquants);
+    EXPECT_TRUE(CPersistant::creerVides(bilan.manquants).empty());
     EXPECT_EQ(std::filesystem::file_size(fichier(CPersistant::kReglages)), 0u);
     CPersistant ensuite;
     EXPECT_TRUE(ensuite.charger(prefixe()).manquants.empty());
+
+    // A file that cannot be made says where and why.
+    const auto impossible = dossier_ / "absent" / "DMemos.dat";
+    const std::vector<std::string> erreurs = CPersistant::creerVides({impossible});
+    ASSERT_EQ(erreurs.size(), 1u);
+    EXPECT_NE(erreurs[0].find(impossible.string()), std::string::npos) << erreurs[0];
 }
 
 TEST_F(Persistant, WhatCannotBeReadWholeIsRefused) {

@@ -233,14 +233,37 @@ void TestMainFrame::damagedDataFileIsReportedAndKept() {
     QVERIFY(abime.open(QIODevice::WriteOnly));
     abime.write("\x18\x00\x00\x00\x05\x00", 6);
     abime.close();
+    const QByteArray memos("\x01\x00\xff\xff\x00\x00\x07\x00CFMemos\x00\x00\x00", 16);
+    QFile fichierMemos(installation_->fichierDonnees("Memos.dat"));
+    QVERIFY(fichierMemos.open(QIODevice::WriteOnly));
+    fichierMemos.write(memos);
+    fichierMemos.close();
     auto fenetre = creer();
+    // The memos and groups are read with the settings' version: they are
+    // named too.
     const QStringList messages = plateforme().prendreTextes();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].startsWith("Format de fichier inattendu.\n"));
-    QVERIFY(messages[0].contains("DPersistant.dat"));
-    fenetre->persistant().genres = {"Python"};
+    for (const char* nom : {"DPersistant.dat", "DInfosGroupes.dat", "DMemos.dat"}) {
+        QVERIFY2(messages[0].contains(nom), nom);
+    }
+
+    // What cannot be saved cannot be changed.
+    for (CCommande c : {CCommande::Memos, CCommande::GardeManger, CCommande::Experience}) {
+        fenetre->commandes().action(c)->trigger();
+    }
+    const QStringList refus = plateforme().prendreTextes();
+    QCOMPARE(refus.size(), 3);
+    for (const QString& r : refus) {
+        QVERIFY(r.endsWith("Persistant.dat n'a pas pu être lu : ce qu'il contient ne peut pas "
+                           "être modifié tant que Vivadex est ouvert."));
+    }
+    QVERIFY(plateforme().dialogues().isEmpty());
     QVERIFY(fenetre->close());
     QCOMPARE(QFile(installation_->fichierDonnees("Persistant.dat")).size(), 6);
+    QFile relu(installation_->fichierDonnees("Memos.dat"));
+    QVERIFY(relu.open(QIODevice::ReadOnly));
+    QCOMPARE(relu.readAll(), memos);
 }
 
 void TestMainFrame::recentFilesAreListed() {
