@@ -194,8 +194,11 @@ TEST_F(Persistant, DamagedFileIsRefusedAndNeverOverwritten) {
 
     CPersistant p;
     const CPersistant::CBilan bilan = p.charger(prefixe());
-    ASSERT_EQ(bilan.illisibles.size(), 1u);
+    // The groups and memos go with the settings they are read with.
+    ASSERT_EQ(bilan.illisibles.size(), 3u);
     EXPECT_EQ(bilan.illisibles[0].first, fichier(CPersistant::kReglages));
+    EXPECT_EQ(bilan.illisibles[2].first, fichier(CPersistant::kMemos));
+    EXPECT_FALSE(p.modifiable(CPersistant::kMemos));
     EXPECT_EQ(p.genres, std::vector<std::string>{});
     EXPECT_TRUE(p.memos.empty());
 
