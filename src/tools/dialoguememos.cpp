@@ -27,6 +27,10 @@ namespace {
 
 // A memo without a date shows the picker at its minimum, displayed "?".
 const QDate kDateAbsente(1752, 9, 14);
+// A new memo always has a date: its picker cannot reach the "?".
+const QDate kPremiereDate(1900, 1, 1);
+// Beyond this many memos, a repetition asks first.
+constexpr std::size_t kMemosSansQuestion = 100;
 
 QString qt(const std::string& s) {
     return QString::fromStdString(s);
@@ -51,8 +55,7 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     date_->setLocale(QLocale(QLocale::French, QLocale::France));
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
-    date_->setMinimumDate(kDateAbsente);
-    date_->setSpecialValueText(QStringLiteral("?"));
+    autoriserSansDate(true);
     titre_->definirParallele(&persistant_.messagesMemos);
     mois_->setMaximumWidth(50);
 
@@ -154,12 +157,18 @@ int CDialogueMemos::memoSelectionne() const {
     return static_cast<int>(persistant_.memos.size()) - 1 - ligne;
 }
 
+void CDialogueMemos::autoriserSansDate(bool sansDate) {
+    date_->setSpecialValueText(sansDate ? QStringLiteral("?") : QString());
+    date_->setMinimumDate(sansDate ? kDateAbsente : kPremiereDate);
+}
+
 void CDialogueMemos::afficherSelection() {
     const int position = memoSelectionne();
     if (position < 0) {
         return;
     }
     const CFMemos& memo = persistant_.memos[static_cast<std::size_t>(position)];
+    autoriserSansDate(true);
     titre_->deroulant()->setEditText(qt(memo.titre));
     message_->setPlainText(qt(memo.message));
     const auto jour = lireDate(memo.date);
@@ -168,7 +177,10 @@ void CDialogueMemos::afficherSelection() {
 
 void CDialogueMemos::ajouter() {
     mode_ = Mode::Nouveau;
+    autoriserSansDate(false);
     date_->setDate(versQDate(horloge_.maintenant()));
+    repetitions_->button(0)->setChecked(true);
+    mois_->clear();
     titre_->definirTexte(QString());
     message_->clear();
     activerEditeur(true);
@@ -176,6 +188,7 @@ void CDialogueMemos::ajouter() {
 
 void CDialogueMemos::modifier() {
     mode_ = Mode::Modification;
+    autoriserSansDate(true);
     repetitions_->button(0)->setChecked(true);
     activerEditeur(true);
 }
@@ -203,16 +216,25 @@ void CDialogueMemos::choisirTitre(int index) {
 void CDialogueMemos::valider() {
     const std::string titre = titre_->texte().toStdString();
     const std::string message = message_->toPlainText().toStdString();
-    titre_->retenir(message);
     const QDate jour = date_->date();
     const auto date = jour == kDateAbsente ? std::nullopt : std::optional(depuisQDate(jour));
     if (mode_ == Mode::Nouveau) {
         const auto repetition = static_cast<CRepetition>(repetitions_->checkedId());
-        for (CFMemos& memo :
-             memosSaisis(date, titre, message, repetition, mois_->text().toStdString())) {
+        std::vector<CFMemos> nouveaux =
+            memosSaisis(date, titre, message, repetition, mois_->text().toStdString());
+        if (nouveaux.size() > kMemosSansQuestion &&
+            !plateforme_.question(QStringLiteral("Cette répétition va créer %1 mémos. Voulez-vous "
+                                                 "continuer ?")
+                                      .arg(nouveaux.size()),
+                                  kTitreConfirmation)) {
+            return;
+        }
+        titre_->retenir(message);
+        for (CFMemos& memo : nouveaux) {
             persistant_.memos.push_back(std::move(memo));
         }
     } else if (mode_ == Mode::Modification && memoSelectionne() >= 0) {
+        titre_->retenir(message);
         persistant_.memos[static_cast<std::size_t>(memoSelectionne())] =
             memosSaisis(date, titre, message, CRepetition::Unique, "").front();
     }

@@ -45,6 +45,8 @@ private:
     void actualiser();
     void activerEditeur(bool actif);
     void afficherSelection();
+    // Whether the date picker reaches its "?", the date of a memo without one.
+    void autoriserSansDate(bool sansDate);
     void choisirTitre(int index);
     // The position in the memo list of the selected line; -1 without one.
     int memoSelectionne() const;

@@ -34,6 +34,12 @@ TEST(Experience, NoDepartureCountsToNow) {
     }
 }
 
+TEST(Experience, DatesInTheWrongOrderCountNoTime) {
+    EXPECT_EQ(secondesDeGarde(animal("1/1/2003", "1/1/2000"), kMaintenant), 0);
+    EXPECT_EQ(secondesDeGarde(animal("1/1/2030", ""), kMaintenant), 0);
+    EXPECT_EQ(secondesDeGarde(animal("12/12/2026", "12/12/2026"), kMaintenant), 0);
+}
+
 TEST(Experience, FichesWithoutArrivalDoNotCount) {
     for (const char* arrivee : {"?", "", "pas de date"}) {
         EXPECT_FALSE(compteDansExperience(animal(arrivee, "")));

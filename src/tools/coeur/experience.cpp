@@ -5,6 +5,7 @@
 #include "fichierfiche.h"
 #include "valeurs.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,7 +38,9 @@ long long secondesDeGarde(const CFGeneral& general, const CMoment& maintenant) {
     if (const auto depart = lireDate(general.dateDepart)) {
         fin = sys_days{*depart} + kUneHeureUneMinuteUneSeconde;
     }
-    return (fin - debut).count();
+    // A departure before the arrival, or an arrival still to come, is a
+    // mistyped date: it counts no time rather than less than none.
+    return std::max<long long>(0, (fin - debut).count());
 }
 
 long long anneesDeGarde(long long secondes) {

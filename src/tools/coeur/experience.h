@@ -21,7 +21,7 @@ bool compteDansExperience(const CFGeneral& general);
 
 // Seconds of keeping of one animal: from its arrival at 01:01:01 to its
 // departure at 01:01:01, or to `maintenant` while it has not left. Zero for
-// a fiche that cannot count.
+// a fiche that cannot count, and never less.
 long long secondesDeGarde(const CFGeneral& general, const CMoment& maintenant);
 
 // Whole years in a total of seconds: its whole days divided by 365.

@@ -38,6 +38,8 @@ private slots:
     void deleteAsksFirst();
     void forgettingATitleLeavesTheMemos();
     void aTypedTitleNeverReplacesTheMessage();
+    void aNewMemoStartsUnrepeatedAndAlwaysDated();
+    void longRepetitionsAskFirst();
     void reminderBoxAnswers();
 
 private:
@@ -180,6 +182,48 @@ void TestMemos::aTypedTitleNeverReplacesTheMessage() {
     // Already an entry: not remembered again, and its message stays.
     QCOMPARE(persistant_.titresMemos.size(), std::size_t{1});
     QCOMPARE(persistant_.messagesMemos[0], std::string("Deux souris"));
+}
+
+void TestMemos::aNewMemoStartsUnrepeatedAndAlwaysDated() {
+    auto d = ouvrir();
+    d->bouton("Ajouter un mémo")->click();
+    d->repetitions()->button(2)->click();
+    d->mois()->setText("3");
+    d->bouton("VALIDER")->click();
+    QCOMPARE(persistant_.memos.size(), std::size_t{6});
+    d->bouton("Ajouter un mémo")->click();
+    QCOMPARE(d->repetitions()->checkedId(), 0);
+    QVERIFY(d->mois()->text().isEmpty());
+    QVERIFY(!d->mois()->isEnabled());
+    // The earliest date the picker reaches is a date, never "?".
+    d->date()->setDate(d->date()->minimumDate());
+    QVERIFY(d->date()->text() != QStringLiteral("?"));
+    d->bouton("VALIDER")->click();
+    QVERIFY(persistant_.memos.back().date != "?");
+}
+
+void TestMemos::longRepetitionsAskFirst() {
+    auto d = ouvrir();
+    d->bouton("Ajouter un mémo")->click();
+    d->repetitions()->button(1)->click();
+    d->mois()->setText("26");
+    d->titre()->deroulant()->setEditText("Brumiser");
+    plateforme().prevoirQuestion(false);
+    d->bouton("VALIDER")->click();
+    QCOMPARE(plateforme().questions().last().texte,
+             QStringLiteral("Cette répétition va créer 104 mémos. Voulez-vous continuer ?"));
+    QVERIFY(persistant_.memos.empty());
+    QVERIFY(persistant_.titresMemos.empty());
+    QVERIFY(d->bouton("VALIDER")->isEnabled());
+    plateforme().prevoirQuestion(true);
+    d->bouton("VALIDER")->click();
+    QCOMPARE(persistant_.memos.size(), std::size_t{104});
+    // 25 months give 100 memos, without a question.
+    d->bouton("Ajouter un mémo")->click();
+    d->repetitions()->button(1)->click();
+    d->mois()->setText("25");
+    d->bouton("VALIDER")->click();
+    QCOMPARE(persistant_.memos.size(), std::size_t{204});
 }
 
 void TestMemos::reminderBoxAnswers() {
