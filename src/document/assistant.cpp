@@ -4,6 +4,7 @@
 #include "document/vivadexdoc.h"
 #include "pages/animal/editiongeneral.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ CAssistant::CAssistant(CVivadexDoc& document, const CContexte& contexte, QWidget
     auto* general = new QPushButton(QStringLiteral("Informations générales"), this);
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
     auto* creer = new QPushButton(QStringLiteral("CREER"), this);
-    creer->setDefault(true);
+    reserverEntree(this, creer);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(etape(this, QStringLiteral("Etape 1 - Nom ou identification"),

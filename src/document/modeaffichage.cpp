@@ -3,6 +3,7 @@
 #include "document/coeur/onglets.h"
 #include "fichevivadex.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -50,6 +51,7 @@ CModeAffichage::CModeAffichage(CFicheVivadex& fiche, CPlateforme& plateforme, QW
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     ok->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     connect(ok, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    reserverEntree(this, ok->button(QDialogButtonBox::Ok));
     auto* colonnes = new QHBoxLayout;
     colonnes->addWidget(onglets, 1);
     colonnes->addWidget(reglages);

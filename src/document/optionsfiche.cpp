@@ -2,6 +2,7 @@
 
 #include "document/coeur/optionsfiche.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,6 +48,7 @@ COptionsFiche::COptionsFiche(CFicheVivadex& fiche, CPlateforme& plateforme, QWid
     boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
     connect(boutons, &QDialogButtonBox::accepted, this, &COptionsFiche::accept);
+    reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lectureSeule_, &QCheckBox::clicked, this, &COptionsFiche::basculerProtection);
     auto* disposition = new QVBoxLayout(this);

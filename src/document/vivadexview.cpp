@@ -7,6 +7,7 @@
 #include "pages/animal/general.h"
 #include "pages/animal/repas.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +15,8 @@
 #include <QVBoxLayout>
 
 CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWidget* parent)
-    : QWidget(parent), document_(document), contexte_(contexte), titre_(new QLabel(this)),
-      sousTitre_(new QLabel(this)), onglets_(new QTabWidget(this)),
+    : QWidget(parent), document_(document), contexte_(contexte), titre_(creerValeur(this)),
+      sousTitre_(creerValeur(this)), onglets_(new QTabWidget(this)),
       masque_(document.fiche().modeAffichage) {
     QFont police(QStringLiteral("Comic Sans MS"));
     police.setWeight(QFont::Bold);

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -87,6 +88,14 @@ std::optional<std::size_t> CPageDatee::positionSelectionnee() const {
         return std::nullopt;
     }
     return lignes_[static_cast<std::size_t>(rang)];
+}
+
+void CPageDatee::keyPressEvent(QKeyEvent* evenement) {
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
+        ajouter_->click();
+        return;
+    }
+    CPage::keyPressEvent(evenement);
 }
 
 void CPageDatee::ajouter() {

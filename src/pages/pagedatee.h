@@ -53,6 +53,8 @@ protected:
 
     // The frame where the page puts the details; null without one.
     QGroupBox* cadreDetails() const { return details_; }
+    // Enter adds, as the page's default button says.
+    void keyPressEvent(QKeyEvent* evenement) override;
     // The column of the list, where a page may put controls above it.
     QVBoxLayout* colonneListe() const { return colonneListe_; }
 

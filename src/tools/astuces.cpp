@@ -5,6 +5,7 @@
 #include "persistant.h"
 #include "tools/coeur/astuces.h"
 #include "widgets/icones.h"
+#include "widgets/valeur.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ CAstuces::CAstuces(CPersistant& persistant, std::string fichier, unsigned graine
     auDemarrage_->setEnabled(persistant_.modifiable(CPersistant::kReglages));
     auto* suivante = new QPushButton(QStringLiteral("Astuce suivante"), this);
     auto* fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    fermer->setDefault(true);
+    reserverEntree(this, fermer);
     auto* haut = new QHBoxLayout;
     haut->addWidget(image, 0, Qt::AlignTop);
     haut->addWidget(texte_, 1);

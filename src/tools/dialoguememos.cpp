@@ -7,6 +7,7 @@
 #include "widgets/dates.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -101,6 +102,7 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     disposition->addLayout(gauche, 1);
     disposition->addLayout(droite, 1);
     resize(760, 460);
+    reserverEntree(this, valider_);
 
     connect(liste_, &QListWidget::currentRowChanged, this, &CDialogueMemos::afficherSelection);
     connect(liste_, &QListWidget::itemDoubleClicked, this, &CDialogueMemos::modifier);

@@ -2,6 +2,7 @@
 
 #include "tools/coeur/experience.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -48,6 +49,7 @@ CExperience::CExperience(CPersistant& persistant, CPlateforme& plateforme, const
     disposition->addWidget(choixGroupe);
     disposition->addWidget(ajout, 1);
     resize(560, 420);
+    reserverEntree(this, nullptr);
 
     connect(groupe_, &QComboBox::currentIndexChanged, this, &CExperience::recalculer);
     connect(ajouter, &QPushButton::clicked, this, &CExperience::ajouter);

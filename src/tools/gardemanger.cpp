@@ -5,6 +5,7 @@
 #include "tools/coeur/gardemanger.h"
 #include "tools/gestiongardemanger.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,6 +37,7 @@ CGardeManger::CGardeManger(const CContexte& contexte, QWidget* parent)
     disposition->addWidget(liste_, 1);
     disposition->addLayout(boutons);
     resize(620, 340);
+    reserverEntree(this, nullptr);
     connect(ajouter, &QPushButton::clicked, this, [this] { gerer(CModeStock::Ajout); });
     connect(retrancher, &QPushButton::clicked, this, [this] { gerer(CModeStock::Retrait); });
     connect(supprimer, &QPushButton::clicked, this, &CGardeManger::supprimer);

@@ -4,6 +4,7 @@
 #include "widgets/champquantite.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,7 +32,7 @@ CGestionGardeManger::CGestionGardeManger(const CContexte& contexte, CModeStock m
     champs->addRow(QStringLiteral("Niveau d'alarme :"), alarme_);
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
     auto* valider = new QPushButton(QStringLiteral("Valider"), this);
-    valider->setDefault(true);
+    reserverEntree(this, valider);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(annuler);

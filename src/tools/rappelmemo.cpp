@@ -1,4 +1,5 @@
 #include "tools/rappelmemo.h"
+#include "widgets/valeur.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,13 +13,12 @@ CRappelMemo::CRappelMemo(const CFMemos& memo, QWidget* parent)
       texte_(QStringLiteral("Pour le : ") + QString::fromStdString(memo.date) +
              QStringLiteral("\n\n") + QString::fromStdString(memo.message)) {
     setWindowTitle(QStringLiteral("Mémo !"));
-    auto* titre = new QLabel(QString::fromStdString(memo.titre), this);
+    auto* titre = creerValeur(this, QString::fromStdString(memo.titre));
     QFont grasse = titre->font();
     grasse.setBold(true);
     titre->setFont(grasse);
-    auto* message = new QLabel(texte_, this);
+    auto* message = creerValeur(this, texte_);
     message->setWordWrap(true);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* cadre = new QGroupBox(QStringLiteral("Message"), this);
     auto* dansCadre = new QVBoxLayout(cadre);
     dansCadre->addWidget(message);

@@ -13,8 +13,11 @@ namespace {
 // A message box with its buttons in French, whatever translations the
 // system has.
 QMessageBox::StandardButton demander(QWidget* parent, QMessageBox::Icon icone, const QString& texte,
-                                     const QString& titre, QMessageBox::StandardButtons boutons) {
+                                     const QString& titre, QMessageBox::StandardButtons boutons,
+                                     QMessageBox::StandardButton defaut) {
     QMessageBox boite(icone, titre, texte, boutons, parent);
+    // The texts often hold what the keeper typed.
+    boite.setTextFormat(Qt::PlainText);
     const std::pair<QMessageBox::StandardButton, const char*> textes[] = {
         {QMessageBox::Ok, "OK"},
         {QMessageBox::Yes, "&Oui"},
@@ -25,23 +28,26 @@ QMessageBox::StandardButton demander(QWidget* parent, QMessageBox::Icon icone, c
             boite.button(bouton)->setText(QString::fromUtf8(libelle));
         }
     }
+    boite.setDefaultButton(defaut);
     return static_cast<QMessageBox::StandardButton>(boite.exec());
 }
 
 } // namespace
 
 void CPlateformeQt::message(const QString& texte, const QString& titre) {
-    demander(parent_, QMessageBox::Information, texte, titre, QMessageBox::Ok);
+    demander(parent_, QMessageBox::Information, texte, titre, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool CPlateformeQt::question(const QString& texte, const QString& titre) {
+    // Every question may lose something on Yes (a deletion, a replaced
+    // file): Enter answers No.
     return demander(parent_, QMessageBox::Question, texte, titre,
-                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 CPlateforme::Reponse CPlateformeQt::questionAnnulable(const QString& texte, const QString& titre) {
     switch (demander(parent_, QMessageBox::Question, texte, titre,
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return Reponse::Oui;
     case QMessageBox::No:

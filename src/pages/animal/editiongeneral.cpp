@@ -7,6 +7,7 @@
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
 #include "widgets/selecteurs.h"
+#include "widgets/valeur.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -122,7 +123,7 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
 
     auto* valider = new QPushButton(QStringLiteral("Valider"), this);
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    valider->setDefault(true);
+    reserverEntree(this, valider);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
     bas->addWidget(valider);

@@ -6,6 +6,7 @@
 #include "pages/animal/editiongeneral.h"
 #include "widgets/contexte.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,7 +19,7 @@
 #include <map>
 
 CGeneral::CGeneral(CHoteOnglets& hote, QWidget* parent)
-    : CPage(hote, parent), petitNom_(new QLabel(this)) {
+    : CPage(hote, parent), petitNom_(creerValeur(this)) {
     QFont titre(QStringLiteral("Comic Sans MS"));
     titre.setWeight(QFont::Bold);
     titre.setUnderline(true);
@@ -37,9 +38,7 @@ CGeneral::CGeneral(CHoteOnglets& hote, QWidget* parent)
             texte->setMaximumHeight(50);
             valeur = texte;
         } else {
-            auto* etiquette = new QLabel(this);
-            etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            valeur = etiquette;
+            valeur = creerValeur(this);
         }
         valeurs_.push_back(valeur);
         auto* rangee = new QHBoxLayout;

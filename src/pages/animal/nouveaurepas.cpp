@@ -10,6 +10,7 @@
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
 #include "widgets/selecteurs.h"
+#include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -51,7 +52,9 @@ CNouveauRepas::CNouveauRepas(const CContexte& contexte, CVivadexDoc* document, C
     champs->addRow(QStringLiteral("Note"), note_);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(champs);
-    disposition->addWidget(creerBoutons());
+    QDialogButtonBox* boutons = creerBoutons();
+    disposition->addWidget(boutons);
+    reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
     connect(type_, &CListeSouvenirs::enleve, this, &CNouveauRepas::typeEnleve);
 
     const CMoment maintenant = contexte.horloge.maintenant();

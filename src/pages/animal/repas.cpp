@@ -1,6 +1,7 @@
 #include "pages/animal/repas.h"
 
 #include "pages/animal/coeur/repas.h"
+#include "widgets/valeur.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,8 +14,8 @@ CRepas::CRepas(CHoteOnglets& hote, QWidget* parent)
                  {QStringLiteral("Supprimer sel."), QStringLiteral("Ajouter un repas"),
                   QStringLiteral("Modifier sel."),
                   QStringLiteral("Informations sur le repas sélectionné")}),
-      heure_(new QLabel(this)), type_(new QLabel(this)), quantite_(new QLabel(this)),
-      poids_(new QLabel(this)), rapportCaP_(new QLabel(this)), note_(new QPlainTextEdit(this)) {
+      heure_(creerValeur(this)), type_(creerValeur(this)), quantite_(creerValeur(this)),
+      poids_(creerValeur(this)), rapportCaP_(creerValeur(this)), note_(new QPlainTextEdit(this)) {
     note_->setReadOnly(true);
     note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* lignePoids = new QHBoxLayout;

@@ -132,6 +132,9 @@ void TestMemos::modifyKeepsThePosition() {
 void TestMemos::deleteAsksFirst() {
     persistant_.memos = {memo("1/1/2026", "A", ""), memo("2/1/2026", "B", "")};
     auto d = ouvrir();
+    // Enter never leads to a deletion: only "VALIDER" takes it.
+    QVERIFY(!d->bouton("Supprimer la sel.")->autoDefault());
+    QVERIFY(d->bouton("VALIDER")->isDefault());
     d->liste()->setCurrentRow(0);
     plateforme().prevoirQuestion(false);
     d->bouton("Supprimer la sel.")->click();

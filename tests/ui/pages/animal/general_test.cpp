@@ -227,13 +227,16 @@ void TestGeneral::pageEditsThroughTheDialogUnlessReadOnly() {
     auto* page = qobject_cast<CGeneral*>(vue.onglets()->widget(0));
     QVERIFY(page != nullptr);
     plateforme().prevoirDialogue<CEditionGeneral>([](CEditionGeneral& d) {
-        qobject_cast<QLineEdit*>(d.controle(&CFGeneral::petitNom))->setText("Kaa");
+        qobject_cast<QLineEdit*>(d.controle(&CFGeneral::petitNom))->setText("<i>Kaa</i>");
         d.accept();
     });
     page->modifier();
-    QCOMPARE(document.fiche().general.petitNom, std::string("Kaa"));
-    QCOMPARE(page->petitNom()->text(), QStringLiteral("Kaa"));
-    QCOMPARE(vue.titre()->text(), QStringLiteral("Kaa"));
+    QCOMPARE(document.fiche().general.petitNom, std::string("<i>Kaa</i>"));
+    // Shown as typed, brackets included.
+    for (QLabel* etiquette : {page->petitNom(), vue.titre(), vue.sousTitre()}) {
+        QCOMPARE(etiquette->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(vue.titre()->text(), QStringLiteral("<i>Kaa</i>"));
     QVERIFY(document.estModifie());
 
     plateforme().prevoirDialogue<CEditionGeneral>([](CEditionGeneral& d) {
@@ -241,7 +244,7 @@ void TestGeneral::pageEditsThroughTheDialogUnlessReadOnly() {
         d.reject();
     });
     page->modifier();
-    QCOMPARE(document.fiche().general.petitNom, std::string("Kaa"));
+    QCOMPARE(document.fiche().general.petitNom, std::string("<i>Kaa</i>"));
 
     document.fiche().lectureSeule = 1;
     page->modifier();

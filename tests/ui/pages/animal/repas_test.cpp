@@ -59,6 +59,7 @@ private slots:
     void newMealDrawsThePantryAndRemembersItsType();
     void removingATypeAsksAboutThePantry();
     void detachedModeTouchesNoFiche();
+    void enterAddsAndNeverDeletes();
 
 private:
     void preparer() override;
@@ -269,6 +270,20 @@ void TestRepas::detachedModeTouchesNoFiche() {
     QCOMPARE(d.enregistrement().note, std::string("Repas du groupe"));
     QCOMPARE(persistant_.gardeManger[0].quantite, std::string("3"));
     QVERIFY(!document_->estModifie());
+}
+
+void TestRepas::enterAddsAndNeverDeletes() {
+    CRepas* p = page();
+    plateforme().prevoirDialogue<CNouveauRepas>([](CNouveauRepas& d) {
+        // In the dialog, Enter is OK's whatever button has the focus.
+        for (QPushButton* bouton : d.findChildren<QPushButton*>()) {
+            QCOMPARE(bouton->autoDefault(), bouton->text() == QStringLiteral("OK"));
+        }
+        d.reject();
+    });
+    QTest::keyClick(p->liste(), Qt::Key_Return);
+    QCOMPARE(plateforme().dialogues(), QStringList{"Nouveau REPAS"});
+    QCOMPARE(document_->fiche().repas.size(), std::size_t{3});
 }
 
 QTEST_MAIN(TestRepas)
