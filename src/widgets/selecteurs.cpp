@@ -24,6 +24,7 @@ CSelecteurTemps::CSelecteurTemps(QDateTimeEdit* editeur, const QString& nomCase,
     connect(case_, &QCheckBox::toggled, editeur, &QWidget::setEnabled);
     connect(case_, &QCheckBox::toggled, this, &CSelecteurTemps::change);
     connect(editeur, &QDateTimeEdit::dateTimeChanged, this, &CSelecteurTemps::change);
+    connect(this, &CSelecteurTemps::change, this, [this] { illisible_.reset(); });
 }
 
 bool CSelecteurTemps::aUneValeur() const {
@@ -34,11 +35,28 @@ void CSelecteurTemps::definirPresence(bool presente) {
     case_->setChecked(presente);
 }
 
+void CSelecteurTemps::garderIlisible(const std::string& texte, bool lu) {
+    if (!lu && !texte.empty() && texte != kSansDate) {
+        illisible_ = texte;
+    }
+}
+
 CSelecteurDate::CSelecteurDate(QWidget* parent)
     : CSelecteurTemps(new QDateEdit, QStringLiteral("Date connue"), parent),
       editeur_(findChild<QDateEdit*>()) {
     editeur_->setCalendarPopup(true);
     editeur_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+}
+
+void CSelecteurDate::rendreObligatoire() {
+    obligatoire_ = true;
+    caseValeur()->hide();
+    definirPresence(true);
+}
+
+void CSelecteurDate::definirDateParDefaut(const QDate& date) {
+    const QSignalBlocker silence(this);
+    editeur_->setDate(date);
 }
 
 std::optional<QDate> CSelecteurDate::date() const {
@@ -70,6 +88,9 @@ void CSelecteurHeure::definirHeure(const std::optional<QTime>& heure) {
 }
 
 std::string CSelecteurDate::texte() const {
+    if (illisible()) {
+        return *illisible();
+    }
     const std::optional<QDate> jour = date();
     if (!jour) {
         return kSansDate;
@@ -79,10 +100,16 @@ std::string CSelecteurDate::texte() const {
 
 void CSelecteurDate::definirTexte(const std::string& texte) {
     const auto jour = lireDate(texte);
-    definirDate(jour ? std::optional(versQDate(*jour)) : std::nullopt);
+    if (jour || !obligatoire_) {
+        definirDate(jour ? std::optional(versQDate(*jour)) : std::nullopt);
+    }
+    garderIlisible(texte, jour.has_value());
 }
 
 std::string CSelecteurHeure::texte() const {
+    if (illisible()) {
+        return *illisible();
+    }
     const std::optional<QTime> temps = heure();
     if (!temps) {
         return kSansDate;
@@ -94,4 +121,5 @@ void CSelecteurHeure::definirTexte(const std::string& texte) {
     const auto temps = lireHeure(texte);
     definirHeure(temps ? std::optional(QTime(temps->heure, temps->minute, temps->seconde))
                        : std::nullopt);
+    garderIlisible(texte, temps.has_value());
 }

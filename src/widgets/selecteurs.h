@@ -13,6 +13,8 @@ class QTimeEdit;
 
 // A date or time picker with its check box: unticked, the picker holds no
 // value ("?" in the records).
+// A stored text the picker cannot read ("vers 2010") is given back as it
+// was until the keeper changes the picker.
 class CSelecteurTemps : public QWidget {
     Q_OBJECT
 
@@ -26,9 +28,13 @@ signals:
 protected:
     CSelecteurTemps(QDateTimeEdit* editeur, const QString& nomCase, QWidget* parent);
     void definirPresence(bool presente);
+    // Keeps a stored text that could not be read, until the next change.
+    void garderIlisible(const std::string& texte, bool lu);
+    const std::optional<std::string>& illisible() const { return illisible_; }
 
 private:
     QCheckBox* case_;
+    std::optional<std::string> illisible_;
 };
 
 class CSelecteurDate : public CSelecteurTemps {
@@ -36,6 +42,11 @@ class CSelecteurDate : public CSelecteurTemps {
 
 public:
     explicit CSelecteurDate(QWidget* parent = nullptr);
+    // A picker that always holds a date, without its check box: a stored
+    // "?" shows the date the picker already holds.
+    void rendreObligatoire();
+    // The date shown when a text leaves the picker without one (today).
+    void definirDateParDefaut(const QDate& date);
     std::optional<QDate> date() const;
     void definirDate(const std::optional<QDate>& date);
     // The date as the records write it ("?" without one), and back.
@@ -45,6 +56,7 @@ public:
 
 private:
     QDateEdit* editeur_;
+    bool obligatoire_ = false;
 };
 
 class CSelecteurHeure : public CSelecteurTemps {

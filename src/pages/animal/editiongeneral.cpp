@@ -184,12 +184,13 @@ QWidget* CEditionGeneral::creerControle(std::size_t index) {
         return boutons;
     }
     case S::DateOptionnelle:
-        return new CSelecteurDate(this);
     case S::DateArrivee: {
-        auto* date = new QDateEdit(this);
-        date->setLocale(QLocale(QLocale::French, QLocale::France));
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        // Ticked, or without a stored date, a picker shows today.
+        auto* date = new CSelecteurDate(this);
+        date->definirDateParDefaut(versQDate(contexte_.horloge.maintenant()));
+        if (c.saisie == S::DateArrivee) {
+            date->rendreObligatoire();
+        }
         return date;
     }
     case S::OuiNon: {
@@ -234,9 +235,6 @@ void CEditionGeneral::remplirSouvenirs() {
 
 void CEditionGeneral::afficher(const CFGeneral& general) {
     const CChoixGeneral choix = choixDuGeneral(general);
-    const auto date = [](const std::optional<std::chrono::year_month_day>& jour) {
-        return jour ? std::optional(versQDate(*jour)) : std::nullopt;
-    };
     for (std::size_t i = 0; i < kChampsGeneral.size(); ++i) {
         const CChampGeneral& c = kChampsGeneral[i];
         const std::string& valeur = general.*c.champ;
@@ -253,13 +251,8 @@ void CEditionGeneral::afficher(const CFGeneral& general) {
             sexe_->button(choix.sexe)->setChecked(true);
             break;
         case S::DateOptionnelle:
-            qobject_cast<CSelecteurDate*>(w)->definirDate(
-                date(c.champ == &CFGeneral::dateDeces ? choix.dateDeces : choix.dateDepart));
-            break;
         case S::DateArrivee:
-            // This picker always holds a date: without one, today's.
-            qobject_cast<QDateEdit*>(w)->setDate(
-                date(choix.dateArrivee).value_or(versQDate(contexte_.horloge.maintenant())));
+            qobject_cast<CSelecteurDate*>(w)->definirTexte(valeur);
             break;
         case S::OuiNon:
             qobject_cast<QCheckBox*>(w)->setChecked(
@@ -353,6 +346,9 @@ QString CEditionGeneral::texteDe(std::string CFGeneral::*champ) const {
     if (auto* texte = qobject_cast<QPlainTextEdit*>(w)) {
         return texte->toPlainText();
     }
+    if (auto* date = qobject_cast<CSelecteurDate*>(w)) {
+        return qt(date->texte());
+    }
     return QString();
 }
 
@@ -360,19 +356,11 @@ CChoixGeneral CEditionGeneral::choix() const {
     const auto coche = [this](std::string CFGeneral::*champ) {
         return qobject_cast<QCheckBox*>(controle(champ))->isChecked();
     };
-    const auto date = [this](std::string CFGeneral::*champ) {
-        const auto jour = qobject_cast<CSelecteurDate*>(controle(champ))->date();
-        return jour ? std::optional(depuisQDate(*jour)) : std::nullopt;
-    };
     CChoixGeneral c;
     c.sexe = std::max(sexe_->checkedId(), 0);
     c.neCaptif = qobject_cast<QComboBox*>(controle(&CFGeneral::neCaptif))->currentIndex();
     c.autotomie = coche(&CFGeneral::autotomie);
     c.estUnLot = coche(&CFGeneral::estUnLot);
-    c.dateDeces = date(&CFGeneral::dateDeces);
-    c.dateArrivee =
-        depuisQDate(qobject_cast<QDateEdit*>(controle(&CFGeneral::dateArrivee))->date());
-    c.dateDepart = date(&CFGeneral::dateDepart);
     return c;
 }
 

@@ -16,7 +16,6 @@ TEST(General, StoredAnswersMapToTheirChoices) {
 }
 
 TEST(General, ValiderWritesTheChoicesAndKeepsWhatItDoesNotShow) {
-    using namespace std::chrono;
     CFGeneral general;
     general.complementGeneral = "gardé";
     general.descendants.resize(2);
@@ -27,12 +26,13 @@ TEST(General, ValiderWritesTheChoicesAndKeepsWhatItDoesNotShow) {
     saisi.dateNaissance = "?/?/2018";
     saisi.nombreIndividus = "7";
     saisi.sexe = "texte ignoré";
+    saisi.dateDeces = "?";
+    saisi.dateArrivee = "12/12/2026";
+    saisi.dateDepart = "5/1/2027";
     CChoixGeneral choix;
     choix.sexe = 0;
     choix.neCaptif = 2;
     choix.autotomie = true;
-    choix.dateArrivee = year{2026} / 12 / 12;
-    choix.dateDepart = year{2027} / 1 / 5;
     validerGeneral(general, saisi, choix);
     EXPECT_EQ(general.petitNom, "Kaa");
     EXPECT_EQ(general.genre, "Python");
@@ -69,9 +69,7 @@ TEST(General, ARecordOpensWithItsChoicesAndComesBackTheSame) {
     EXPECT_EQ(choix.neCaptif, 1);
     EXPECT_TRUE(choix.autotomie);
     EXPECT_TRUE(choix.estUnLot);
-    EXPECT_FALSE(choix.dateDepart.has_value());
     CFGeneral relu = general;
     validerGeneral(relu, general, choix);
-    general.dateDeces = "?";
     EXPECT_EQ(relu, general);
 }

@@ -1,7 +1,5 @@
 #include "general.h"
 
-#include "valeurs.h"
-
 #include <algorithm>
 
 namespace {
@@ -130,9 +128,6 @@ CChoixGeneral choixDuGeneral(const CFGeneral& general) {
     choix.neCaptif = choixNeCaptif(general.neCaptif);
     choix.autotomie = general.autotomie == "Oui";
     choix.estUnLot = general.estUnLot == "Oui";
-    choix.dateDeces = lireDate(general.dateDeces);
-    choix.dateArrivee = lireDate(general.dateArrivee);
-    choix.dateDepart = lireDate(general.dateDepart);
     return choix;
 }
 
@@ -145,27 +140,21 @@ void validerGeneral(CFGeneral& general, const CFGeneral& saisi, const CChoixGene
         case S::DateNaissance:
         case S::Multiligne:
         case S::NombreIndividus:
+        case S::DateOptionnelle:
+        case S::DateArrivee:
             general.*c.champ = saisi.*c.champ;
             break;
         case S::NeCaptif:
         case S::Sexe:
-        case S::DateOptionnelle:
-        case S::DateArrivee:
         case S::OuiNon:
             break;
         }
     }
     const auto ouiNon = [](bool oui) { return std::string(oui ? "Oui" : "Non"); };
-    const auto date = [](const std::optional<std::chrono::year_month_day>& jour) {
-        return jour ? texteDate(*jour) : std::string(kSansDate);
-    };
     general.sexe = kSexes[static_cast<std::size_t>(std::clamp(choix.sexe, 0, 2))];
     general.neCaptif = kNeCaptif[static_cast<std::size_t>(std::clamp(choix.neCaptif, 0, 3))];
     general.autotomie = ouiNon(choix.autotomie);
     general.estUnLot = ouiNon(choix.estUnLot);
-    general.dateDeces = date(choix.dateDeces);
-    general.dateArrivee = date(choix.dateArrivee);
-    general.dateDepart = date(choix.dateDepart);
     if (!choix.estUnLot) {
         general.nombreIndividus.clear();
     }

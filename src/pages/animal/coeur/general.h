@@ -4,8 +4,6 @@
 #include "pages/keeping/coeur/baseespeces.h"
 
 #include <array>
-#include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,16 +57,13 @@ struct CCopieEspece {
 extern const std::array<CCopieEspece, 19> kCopieEspece;
 
 // What the dialog's controls hold beyond plain text: the sex and
-// "Né en captivité" choices, the two check boxes and the three dates (none:
-// the picker's no-date state).
+// "Né en captivité" choices and the two check boxes. The three dates are
+// edited by date pickers, which give their text.
 struct CChoixGeneral {
     int sexe = 2;
     int neCaptif = 3;
     bool autotomie = false;
     bool estUnLot = false;
-    std::optional<std::chrono::year_month_day> dateDeces;
-    std::optional<std::chrono::year_month_day> dateArrivee;
-    std::optional<std::chrono::year_month_day> dateDepart;
 
     bool operator==(const CChoixGeneral&) const = default;
 };
@@ -76,8 +71,8 @@ struct CChoixGeneral {
 // The choices a stored record opens with.
 CChoixGeneral choixDuGeneral(const CFGeneral& general);
 
-// "Valider": the typed texts of `saisi` (the fields edited as text) and the
-// choices written into the record: the sex and "Né en captivité" texts,
-// "Oui" or "Non", each date as its text or "?", and no count of
+// "Valider": the texts of `saisi` (the fields edited as text, and the dates
+// as their pickers give them) and the choices written into the record: the
+// sex and "Né en captivité" texts, "Oui" or "Non", and no count of
 // individuals for what is not a lot. The other fields are kept.
 void validerGeneral(CFGeneral& general, const CFGeneral& saisi, const CChoixGeneral& choix);

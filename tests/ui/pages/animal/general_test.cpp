@@ -36,6 +36,7 @@ private slots:
     void unusualAnswersComeBackNormalised();
     void arrivalWithoutDateBecomesToday();
     void newGenusGoesFirstOnce();
+    void unreadableDatesAreKeptAndTickingStartsAtToday();
     void removingForgetsTheSelectedEntry();
     void speciesChoiceFillsTheNineteenFields();
     void lotRule();
@@ -103,6 +104,30 @@ void TestGeneral::arrivalWithoutDateBecomesToday() {
     en<CSelecteurDate>(d->controle(&CFGeneral::dateDepart))->definirDate(QDate(2025, 3, 5));
     d->accept();
     QCOMPARE(general.dateDepart, std::string("5/3/2025"));
+}
+
+void TestGeneral::unreadableDatesAreKeptAndTickingStartsAtToday() {
+    CFGeneral general;
+    general.dateArrivee = "printemps 2019";
+    general.dateDeces = "vers 2010";
+    general.dateDepart = "?";
+    auto d = ouvrir(general);
+    d->accept();
+    QCOMPARE(general.dateArrivee, std::string("printemps 2019"));
+    QCOMPARE(general.dateDeces, std::string("vers 2010"));
+    QCOMPARE(general.dateDepart, std::string("?"));
+
+    // Ticking a date the fiche did not have starts at today.
+    auto* depart = en<CSelecteurDate>(d->controle(&CFGeneral::dateDepart));
+    depart->caseValeur()->click();
+    QCOMPARE(depart->date(), std::optional(QDate(2026, 12, 12)));
+    // A change of the picker replaces what could not be read.
+    en<CSelecteurDate>(d->controle(&CFGeneral::dateDeces))->caseValeur()->click();
+    en<CSelecteurDate>(d->controle(&CFGeneral::dateArrivee))->editeur()->setDate(QDate(2019, 4, 1));
+    d->accept();
+    QCOMPARE(general.dateDepart, std::string("12/12/2026"));
+    QCOMPARE(general.dateDeces, std::string("12/12/2026"));
+    QCOMPARE(general.dateArrivee, std::string("1/4/2019"));
 }
 
 void TestGeneral::newGenusGoesFirstOnce() {

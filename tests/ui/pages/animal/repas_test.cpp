@@ -201,6 +201,12 @@ void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
 
     CNouveauRepas sansDate(*contexte_, document_.get(), CModeSaisie::edition(1));
     QVERIFY(!sansDate.date()->date().has_value());
+
+    // A time the program cannot read is kept as stored.
+    document_->fiche().repas[2].heure = "le soir";
+    CNouveauRepas soir(*contexte_, document_.get(), CModeSaisie::edition(2));
+    soir.accept();
+    QCOMPARE(document_->fiche().repas[2].heure, std::string("le soir"));
 }
 
 void TestRepas::newMealDrawsThePantryAndRemembersItsType() {
