@@ -44,3 +44,25 @@ TEST(Livres, EveryTipCanBeDrawn) {
     }
     EXPECT_EQ(astuce(astuces, *nombre), kAstuceIntrouvable);
 }
+
+TEST(Livres, TipsAreTypesetInFrench) {
+    const std::string astuces = texteLivre("DTips.dat");
+    const std::optional<int> nombre = nombreAstuces(astuces);
+    ASSERT_TRUE(nombre.has_value());
+    for (int i = 0; i < *nombre; ++i) {
+        const std::string texte = astuce(astuces, i);
+        for (const std::string& mal : {std::string(" :"), std::string("« "), std::string(" »")}) {
+            EXPECT_EQ(texte.find(mal), std::string::npos) << i << " : " << texte;
+        }
+        // Tarantulas are venomous: no tip may say a tab of dangers is not
+        // for them.
+        EXPECT_EQ(texte.find("mygale n'a pas besoin"), std::string::npos) << i;
+    }
+}
+
+TEST(Livres, SpeciesSizesFixedAfterReview) {
+    const CBaseEspeces base = CBaseEspeces::lire(texteLivre(CBaseEspeces::kNomFichier));
+    const CEspece* satanique = base.espece("Uroplatus phantasticus");
+    ASSERT_NE(satanique, nullptr);
+    EXPECT_EQ(satanique->tailleMoyenne, "8");
+}
