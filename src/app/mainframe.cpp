@@ -18,14 +18,17 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -119,6 +122,8 @@ void CMainFrame::creerMenus() {
     QMenu* fenetre =
         menu(QStringLiteral("Fe&nêtre"), {CCommande::NouvelleFenetre, CCommande::Cascade,
                                           CCommande::Mosaique, CCommande::ReorganiserIcones});
+    // The open fiche windows follow the commands, the active one checked.
+    connect(fenetre, &QMenu::aboutToShow, this, [this, fenetre] { listerFenetres(fenetre); });
     QMenu* aide =
         menu(QStringLiteral("Aide sur Vivadex"), {CCommande::Documentation, CCommande::Astuces});
     QMenu* apropos = menu(QStringLiteral("&?"), {CCommande::APropos});
@@ -274,6 +279,33 @@ void CMainFrame::actualiserEtat() {
                                                                      : QString());
 }
 
+void CMainFrame::listerFenetres(QMenu* menu) {
+    for (QAction* action : std::as_const(actionsFenetres_)) {
+        menu->removeAction(action);
+        action->deleteLater();
+    }
+    actionsFenetres_.clear();
+    const QList<QMdiSubWindow*> fenetres = zone_->subWindowList();
+    if (!fenetres.isEmpty()) {
+        actionsFenetres_.append(menu->addSeparator());
+    }
+    for (int i = 0; i < fenetres.size(); ++i) {
+        QMdiSubWindow* fenetre = fenetres[i];
+        auto* vue = qobject_cast<CVivadexView*>(fenetre->widget());
+        const QString nom = vue != nullptr ? vue->document().nom() : fenetre->windowTitle();
+        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nom));
+        action->setCheckable(true);
+        action->setChecked(fenetre == zone_->activeSubWindow());
+        connect(action, &QAction::triggered, this,
+                [this, fenetre = QPointer<QMdiSubWindow>(fenetre)] {
+                    if (fenetre) {
+                        zone_->setActiveSubWindow(fenetre);
+                    }
+                });
+        actionsFenetres_.append(action);
+    }
+}
+
 void CMainFrame::actualiserRecents() {
     const QStringList chemins = recents_.chemins();
     aucunRecent_->setVisible(chemins.isEmpty());
@@ -281,8 +313,17 @@ void CMainFrame::actualiserRecents() {
         QAction* action = actionsRecents_[i];
         action->setVisible(i < chemins.size());
         if (i < chemins.size()) {
-            action->setText(
-                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(chemins[i]).fileName()));
+            const QFileInfo fichier(chemins[i]);
+            // Two fiches of one name are told apart by their folder.
+            const auto memeNom = [&](const QString& autre) {
+                return QFileInfo(autre).fileName() == fichier.fileName();
+            };
+            const bool homonyme = std::count_if(chemins.begin(), chemins.end(), memeNom) > 1;
+            const QString nom =
+                homonyme ? QStringLiteral("%1 (%2)").arg(
+                               fichier.fileName(), QDir::toNativeSeparators(fichier.absolutePath()))
+                         : fichier.fileName();
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(nom));
             action->setStatusTip(chemins[i]);
             action->setData(chemins[i]);
         }

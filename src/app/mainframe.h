@@ -59,6 +59,7 @@ private:
     void brancherCommandes();
     void brancherFiches();
     void actualiserRecents();
+    void listerFenetres(QMenu* menu);
     // Menus, title, commands and panes follow the active fiche.
     void actualiserEtat();
     // Timer 1, one second after start: the explorer, then the memo reminders.
@@ -86,6 +87,7 @@ private:
     QList<QMenu*> menusSansFiche_;
     QList<QMenu*> menusFiche_;
     QList<QAction*> actionsRecents_;
+    QList<QAction*> actionsFenetres_;
     QAction* aucunRecent_ = nullptr;
     QLabel* panneauLectureSeule_ = nullptr;
     QLabel* panneauModifiee_ = nullptr;

@@ -57,14 +57,12 @@ CChildFrame* CGestionFiches::afficher(CVivadexDoc* document) {
     auto* fenetre = new CChildFrame;
     auto* vue = new CVivadexView(*document, contexte_, fenetre);
     fenetre->setWidget(vue);
-    fenetre->setWindowTitle(document->nom());
     fenetre->definirAvantFermeture([this, document] {
         return fermetureGenerale_ || nombreDeVues(document) > 1 || peutFermer(*document);
     });
-    connect(document, &CVivadexDoc::etatChange, fenetre, [this, fenetre, document] {
-        fenetre->setWindowTitle(document->nom());
-        emit etatChange();
-    });
+    // The window has no title of its own: shown maximized, Qt would add it
+    // to the main window's title, which names the fiche already.
+    connect(document, &CVivadexDoc::etatChange, this, &CGestionFiches::etatChange);
     ++vues_[document];
     // A document lives as long as one of its views.
     connect(vue, &QObject::destroyed, this, [this, document] {

@@ -6,6 +6,7 @@
 #include "document/vivadexdoc.h"
 #include "pages/animal/general.h"
 #include "pages/animal/repas.h"
+#include "widgets/barreonglets.h"
 #include "widgets/plateforme.h"
 #include "widgets/valeur.h"
 
@@ -45,6 +46,8 @@ CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWi
         // A page still to come shows its tab greyed.
         onglets_->setTabEnabled(position, page != nullptr);
     }
+    // Seven tabs a row: two rows hold a full fiche.
+    disposition->insertWidget(1, new CBarreOnglets(*onglets_, 7, this));
     connect(&document_, &CVivadexDoc::change, this, &CVivadexView::actualiser);
     actualiser();
 }

@@ -3,33 +3,53 @@
 #include "valeurs.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QToolButton* fleche(QWidget* parent, Qt::ArrowType sens, const QString& nom) {
+    auto* bouton = new QToolButton(parent);
+    bouton->setArrowType(sens);
+    bouton->setAutoRepeat(true);
+    bouton->setFocusPolicy(Qt::NoFocus);
+    bouton->setAccessibleName(nom);
+    bouton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return bouton;
+}
+
+} // namespace
 
 CChampQuantite::CChampQuantite(QWidget* parent)
-    : QWidget(parent), boite_(new QLineEdit(this)), compteur_(new QSpinBox(this)) {
+    : QWidget(parent), boite_(new QLineEdit(this)),
+      haut_(fleche(this, Qt::UpArrow, QStringLiteral("Augmenter"))),
+      bas_(fleche(this, Qt::DownArrow, QStringLiteral("Diminuer"))) {
     boite_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), boite_));
-    compteur_->setRange(0, 30000);
-    // Only the arrows of the spin button show: the box beside it holds the text.
-    compteur_->setFixedWidth(compteur_->sizeHint().height());
-    compteur_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    compteur_->setAccessibleName(QStringLiteral("Compteur"));
+    const int largeur = boite_->sizeHint().height();
+    const int hauteur = boite_->sizeHint().height() / 2;
+    for (QToolButton* b : {haut_, bas_}) {
+        b->setFixedSize(largeur, hauteur);
+    }
+    auto* fleches = new QVBoxLayout;
+    fleches->setContentsMargins(0, 0, 0, 0);
+    fleches->setSpacing(0);
+    fleches->addWidget(haut_);
+    fleches->addWidget(bas_);
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
+    disposition->setSpacing(1);
     disposition->addWidget(boite_, 1);
-    disposition->addWidget(compteur_);
+    disposition->addLayout(fleches);
     setFocusProxy(boite_);
-    connect(compteur_, &QSpinBox::valueChanged, this, [this](int valeur) {
-        const QSignalBlocker silence(boite_);
-        boite_->setText(QString::number(valeur));
-    });
-    connect(boite_, &QLineEdit::textEdited, this, [this](const QString& texte) {
-        const QSignalBlocker silence(compteur_);
-        compteur_->setValue(entierEnTete(texte.toStdString()));
-    });
+    connect(haut_, &QToolButton::clicked, this, &CChampQuantite::monter);
+    connect(bas_, &QToolButton::clicked, this, &CChampQuantite::descendre);
+    // The arrow keys count too, as with a spin box.
+    boite_->installEventFilter(this);
 }
 
 QString CChampQuantite::texte() const {
@@ -37,7 +57,32 @@ QString CChampQuantite::texte() const {
 }
 
 void CChampQuantite::definirTexte(const QString& texte) {
-    const QSignalBlocker silence(compteur_);
     boite_->setText(texte);
-    compteur_->setValue(entierEnTete(texte.toStdString()));
+}
+
+int CChampQuantite::valeur() const {
+    return std::clamp(entierEnTete(boite_->text().toStdString()), 0, kMaximum);
+}
+
+void CChampQuantite::monter() {
+    compter(1);
+}
+
+void CChampQuantite::descendre() {
+    compter(-1);
+}
+
+bool CChampQuantite::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == boite_ && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Up || touche == Qt::Key_Down) {
+            compter(touche == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void CChampQuantite::compter(int pas) {
+    boite_->setText(QString::number(std::clamp(valeur() + pas, 0, kMaximum)));
 }

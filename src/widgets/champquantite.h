@@ -3,22 +3,35 @@
 #include <QWidget>
 
 class QLineEdit;
-class QSpinBox;
+class QToolButton;
 
-// A quantity: a box of digits with its spin button. The box keeps whatever
-// text it is given; the spin button counts from the number it starts with.
+// A quantity: a box of digits with its spin button (two arrows, 0 to
+// 30000). The box keeps whatever text it is given; the arrows count from the
+// number it starts with.
 class CChampQuantite : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kMaximum = 30000;
+
     explicit CChampQuantite(QWidget* parent = nullptr);
 
     QString texte() const;
     void definirTexte(const QString& texte);
     QLineEdit* boite() const { return boite_; }
-    QSpinBox* compteur() const { return compteur_; }
+    // The number the arrows count from.
+    int valeur() const;
+    // One step of the arrows.
+    void monter();
+    void descendre();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    void compter(int pas);
+
     QLineEdit* boite_;
-    QSpinBox* compteur_;
+    QToolButton* haut_;
+    QToolButton* bas_;
 };

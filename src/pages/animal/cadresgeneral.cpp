@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QVBoxLayout>
 
 std::map<CCadreGeneral, QFormLayout*> creerCadresGeneral(QWidget* parent, QGridLayout* grille) {
     struct CPlace {
@@ -17,8 +18,13 @@ std::map<CCadreGeneral, QFormLayout*> creerCadresGeneral(QWidget* parent, QGridL
     std::map<CCadreGeneral, QFormLayout*> cadres;
     for (const CPlace& p : places) {
         auto* boite = new QGroupBox(QString::fromUtf8(titreCadre(p.cadre)), parent);
-        auto* formulaire = new QFormLayout(boite);
+        auto* formulaire = new QFormLayout;
         formulaire->setVerticalSpacing(2);
+        // The rows keep their height at the top of the frame: each value
+        // stays on its label's line.
+        auto* colonne = new QVBoxLayout(boite);
+        colonne->addLayout(formulaire);
+        colonne->addStretch(1);
         cadres[p.cadre] = formulaire;
         grille->addWidget(boite, p.ligne, p.colonne);
     }

@@ -19,8 +19,9 @@ CRepas::CRepas(CHoteOnglets& hote, QWidget* parent)
     note_->setReadOnly(true);
     note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* lignePoids = new QHBoxLayout;
-    lignePoids->addWidget(poids_, 1);
+    lignePoids->addWidget(poids_);
     lignePoids->addWidget(new QLabel(QStringLiteral("g"), this));
+    lignePoids->addStretch(1);
     auto* champs = new QFormLayout(cadreDetails());
     champs->addRow(QStringLiteral("Heure"), heure_);
     champs->addRow(QStringLiteral("Type"), type_);

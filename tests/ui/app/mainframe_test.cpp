@@ -1,11 +1,14 @@
 #include "app/commandes.h"
 #include "app/fichiersrecents.h"
 #include "app/mainframe.h"
+#include "document/gestionfiches.h"
 #include "environnementtest.h"
+#include "fichierfiche.h"
 #include "testinterface.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -63,6 +66,7 @@ private slots:
     void lostDataFileAsksForARestart();
     void damagedDataFileIsReportedAndKept();
     void recentFilesAreListed();
+    void windowMenuListsTheFiches();
 
 private:
     void preparer() override;
@@ -277,6 +281,44 @@ void TestMainFrame::recentFilesAreListed() {
     CFichiersRecents relus(installation_->fichierRecents());
     QCOMPARE(relus.chemins().size(), CFichiersRecents::kNombre);
     QVERIFY(relus.chemins().first().endsWith("fiche7.vdx"));
+
+    // Two fiches of one name show their folders.
+    recents_->ajouter(installation_->dossier() + "/a/kaa.vdx");
+    recents_->ajouter(installation_->dossier() + "/b/kaa.vdx");
+    const QStringList homonymes = menu(fenetre->menuBar(), "Fiches animaux").mid(4, 3);
+    QCOMPARE(homonymes,
+             QStringList({"&1 kaa.vdx (" + installation_->dossier() + "/b)",
+                          "&2 kaa.vdx (" + installation_->dossier() + "/a)", "&3 fiche7.vdx"}));
+}
+
+void TestMainFrame::windowMenuListsTheFiches() {
+    auto fenetre = creer();
+    for (const char* nom : {"a.vdx", "b.vdx"}) {
+        CFicheVivadex fiche;
+        const QString chemin = installation_->dossier() + "/" + nom;
+        enregistrerFiche(chemin.toStdString(), fiche);
+        QVERIFY(fenetre->fiches().ouvrirFiche(chemin));
+    }
+    // The fiche's name once in the title.
+    QCOMPARE(fenetre->windowTitle(), QStringLiteral("Vivadex - b.vdx"));
+    QMenu* fenetres = nullptr;
+    for (QAction* action : fenetre->menuBar()->actions()) {
+        if (action->text() == "Fe&nêtre") {
+            fenetres = action->menu();
+        }
+    }
+    QVERIFY(fenetres != nullptr);
+    emit fenetres->aboutToShow();
+    QStringList lignes;
+    for (QAction* action : fenetres->actions()) {
+        if (action->isCheckable()) {
+            lignes << action->text() + (action->isChecked() ? " *" : "");
+        }
+    }
+    QCOMPARE(lignes, QStringList({"&1 a.vdx", "&2 b.vdx *"}));
+    fenetres->actions().last()->trigger();
+    fenetres->actions()[fenetres->actions().size() - 2]->trigger();
+    QCOMPARE(fenetre->windowTitle(), QStringLiteral("Vivadex - a.vdx"));
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -188,8 +187,8 @@ void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
     persistant_.gardeManger = {entree("Souris", "10", "")};
     CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::edition(0));
     QCOMPARE(d.quantite()->texte(), QStringLiteral("7"));
-    QCOMPARE(d.quantite()->compteur()->value(), 7);
-    d.quantite()->compteur()->stepUp();
+    QCOMPARE(d.quantite()->valeur(), 7);
+    QTest::keyClick(d.quantite()->boite(), Qt::Key_Up);
     QCOMPARE(d.quantite()->texte(), QStringLiteral("8"));
     QCOMPARE(d.poids()->text(), QStringLiteral("25"));
     QCOMPARE(d.date()->texte(), std::string("1/1/2026"));
