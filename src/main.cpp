@@ -3,9 +3,11 @@
 #include "app/signauxarret.h"
 #include "app/vivadexapp.h"
 #include "document/gestionfiches.h"
+#include "document/vivadexdoc.h"
 #include "widgets/plateformeqt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -61,6 +63,12 @@ int main(int argc, char* argv[]) {
     }
     CMainFrame* fenetre = vivadex.fenetre();
     plateforme.definirParent(fenetre);
+    plateforme.definirDossierActif([fenetre] {
+        const CVivadexDoc* document = fenetre->fiches().documentActif();
+        return document != nullptr && !document->chemin().isEmpty()
+                   ? QFileInfo(document->chemin()).absolutePath()
+                   : QString();
+    });
     if (instance) {
         QObject::connect(instance.get(), &CInstanceUnique::fichiersDemandes, fenetre,
                          [fenetre](const QStringList& demandes) {

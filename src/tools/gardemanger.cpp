@@ -10,8 +10,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CGardeManger::CGardeManger(const CContexte& contexte, QWidget* parent)
     : QDialog(parent), contexte_(contexte), liste_(new QTreeWidget(this)) {
@@ -20,9 +22,17 @@ CGardeManger::CGardeManger(const CContexte& contexte, QWidget* parent)
     liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste_->setHeaderLabels(
         {QStringLiteral("Quantité"), QStringLiteral("Type"), QStringLiteral("Niveau d'alarme")});
-    liste_->setColumnWidth(0, 80);
-    liste_->setColumnWidth(1, 170);
-    liste_->setColumnWidth(2, 90);
+    // The widths of the design, or what the titles need in the font used.
+    const int largeurs[] = {80, 170, 90};
+    int total = 0;
+    for (int colonne = 0; colonne < 3; ++colonne) {
+        const int largeur =
+            std::max(largeurs[colonne], liste_->header()->sectionSizeHint(colonne) + 8);
+        liste_->setColumnWidth(colonne, largeur);
+        total += largeur;
+    }
+    liste_->setMinimumWidth(total + 2 * liste_->frameWidth() +
+                            liste_->verticalScrollBar()->sizeHint().width());
     liste_->setAccessibleName(QStringLiteral("Garde manger"));
     auto* ajouter = new QPushButton(QString::fromUtf8(texteModeStock(CModeStock::Ajout)), this);
     auto* retrancher =

@@ -15,6 +15,9 @@ CListeSouvenirs::CListeSouvenirs(std::vector<std::string>& liste, const QString&
     deroulant_->setEditable(true);
     deroulant_->setInsertPolicy(QComboBox::NoInsert);
     deroulant_->setCompleter(nullptr);
+    // Wide enough for a remembered value even while the list is empty.
+    deroulant_->setMinimumContentsLength(14);
+    deroulant_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Qt selects the entry matching the typed text when the box loses the
     // focus or on Enter, as if the keeper had picked it: typing stays typing.
     disconnect(deroulant_->lineEdit(), &QLineEdit::editingFinished, deroulant_, nullptr);

@@ -3,7 +3,9 @@
 #include "widgets/saisie.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -65,22 +67,51 @@ std::optional<QString> CPlateformeQt::saisie(const QString& invite) {
     return dialogue.texte();
 }
 
+QString CPlateformeQt::dossierDeDepart() const {
+    const QString actif = dossierActif_ ? dossierActif_() : QString();
+    if (!actif.isEmpty()) {
+        return actif;
+    }
+    return dernierDossier_.isEmpty() ? QDir::homePath() : dernierDossier_;
+}
+
+void CPlateformeQt::retenirDossier(const QString& chemin) {
+    if (!chemin.isEmpty()) {
+        dernierDossier_ = QFileInfo(chemin).absolutePath();
+    }
+}
+
 QStringList CPlateformeQt::fichierAOuvrir(const QString& titre, const QString& filtre,
                                           bool plusieurs) {
+    QStringList chemins;
     if (plusieurs) {
-        return QFileDialog::getOpenFileNames(parent_, titre, QString(), filtre);
+        chemins = QFileDialog::getOpenFileNames(parent_, titre, dossierDeDepart(), filtre);
+    } else if (const QString chemin =
+                   QFileDialog::getOpenFileName(parent_, titre, dossierDeDepart(), filtre);
+               !chemin.isEmpty()) {
+        chemins << chemin;
     }
-    const QString chemin = QFileDialog::getOpenFileName(parent_, titre, QString(), filtre);
-    return chemin.isEmpty() ? QStringList() : QStringList{chemin};
+    if (!chemins.isEmpty()) {
+        retenirDossier(chemins.first());
+    }
+    return chemins;
 }
 
 QString CPlateformeQt::fichierAEnregistrer(const QString& titre, const QString& filtre,
                                            const QString& propose) {
-    return QFileDialog::getSaveFileName(parent_, titre, propose, filtre);
+    const QString depart =
+        QFileInfo(propose).isAbsolute() ? propose : QDir(dossierDeDepart()).filePath(propose);
+    const QString chemin = QFileDialog::getSaveFileName(parent_, titre, depart, filtre);
+    retenirDossier(chemin);
+    return chemin;
 }
 
 QString CPlateformeQt::repertoire(const QString& titre) {
-    return QFileDialog::getExistingDirectory(parent_, titre);
+    const QString dossier = QFileDialog::getExistingDirectory(parent_, titre, dossierDeDepart());
+    if (!dossier.isEmpty()) {
+        dernierDossier_ = dossier;
+    }
+    return dossier;
 }
 
 bool CPlateformeQt::ouvrirAvecLeSysteme(const QString& cheminOuAdresse) {

@@ -4,12 +4,18 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 // The platform of the running program: Qt's message boxes and file dialogs,
 // over the window given as parent.
 class CPlateformeQt final : public CPlateforme {
 public:
     void definirParent(QWidget* parent) { parent_ = parent; }
+    // The folder of the active fiche, where the file dialogs start; empty
+    // without one.
+    void definirDossierActif(std::function<QString()> dossierActif) {
+        dossierActif_ = std::move(dossierActif);
+    }
 
     void message(const QString& texte, const QString& titre) override;
     bool question(const QString& texte, const QString& titre) override;
@@ -24,5 +30,11 @@ public:
     int executer(QDialog& dialogue) override;
 
 private:
+    // The folder of the active fiche, else the last folder used, else home.
+    QString dossierDeDepart() const;
+    void retenirDossier(const QString& chemin);
+
     QPointer<QWidget> parent_;
+    std::function<QString()> dossierActif_;
+    QString dernierDossier_;
 };

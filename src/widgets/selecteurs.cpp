@@ -13,6 +13,8 @@ CSelecteurTemps::CSelecteurTemps(QDateTimeEdit* editeur, const QString& nomCase,
     : QWidget(parent), case_(new QCheckBox(this)) {
     editeur->setParent(this);
     editeur->setLocale(QLocale(QLocale::French, QLocale::France));
+    // The whole date stays readable in a narrow column.
+    editeur->setMinimumWidth(editeur->sizeHint().width());
     case_->setChecked(true);
     case_->setAccessibleName(nomCase);
     case_->setToolTip(nomCase);

@@ -82,6 +82,8 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
 
     // The species database, above the frames.
     filtre_->setAccessibleName(QStringLiteral("Ordre"));
+    filtre_->setMinimumContentsLength(12);
+    filtre_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     choixEspece_->setAccessibleName(QStringLiteral("Espèce de la base de donnée"));
     auto* vider = new QPushButton(QStringLiteral("Vider"), this);
     auto* haut = new QHBoxLayout;

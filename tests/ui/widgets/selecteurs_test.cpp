@@ -1,4 +1,5 @@
 #include "testinterface.h"
+#include "widgets/champquantite.h"
 #include "widgets/saisie.h"
 #include "widgets/selecteurs.h"
 
@@ -16,6 +17,7 @@ private slots:
     void dateWithAndWithoutValue();
     void timeWithAndWithoutValue();
     void inputDialogHandsBackTheText();
+    void quantityArrowsCountWithinTheirRange();
 };
 
 void TestSelecteurs::dateWithAndWithoutValue() {
@@ -47,6 +49,25 @@ void TestSelecteurs::inputDialogHandsBackTheText() {
     QVERIFY(saisie.champ()->text().isEmpty());
     QTest::keyClicks(saisie.champ(), QStringLiteral("Boas"));
     QCOMPARE(saisie.texte(), QStringLiteral("Boas"));
+}
+
+void TestSelecteurs::quantityArrowsCountWithinTheirRange() {
+    CChampQuantite quantite;
+    quantite.definirTexte("abc");
+    QCOMPARE(quantite.texte(), QStringLiteral("abc"));
+    QCOMPARE(quantite.valeur(), 0);
+    quantite.descendre();
+    QCOMPARE(quantite.texte(), QStringLiteral("0"));
+    quantite.definirTexte("29999");
+    quantite.monter();
+    quantite.monter();
+    QCOMPARE(quantite.texte(), QStringLiteral("30000"));
+    QTest::keyClick(quantite.boite(), Qt::Key_Down);
+    QCOMPARE(quantite.valeur(), 29999);
+    // The box takes digits only.
+    quantite.boite()->clear();
+    QTest::keyClicks(quantite.boite(), "1a2");
+    QCOMPARE(quantite.texte(), QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestSelecteurs)
