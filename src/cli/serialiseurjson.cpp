@@ -1,69 +1,155 @@
 #include "serialiseurjson.h"
 
+#include "cp1252.h"
+
 #include <limits>
 #include <utility>
 
-CJson CEcrivainJson::versJson(CEnregistrement& r) {
-    return versJson([&r](CSerialiseur& s) { r.serialiser(s); });
+CEcrivainJson::CEcrivainJson(std::ostream& sortie, std::optional<std::int32_t> versionRacine)
+    : sortie_(sortie), versionRacine_(versionRacine) {}
+
+void CEcrivainJson::ecrire(const std::function<void(CSerialiseur&)>& corps) {
+    ouvrir('{');
+    corps(*this);
+    fermer('}', premiers_.back());
+    sortie_ << '\n';
 }
 
-CJson CEcrivainJson::versJson(const std::function<void(CSerialiseur&)>& corps) {
-    CEcrivainJson ecrivain;
-    CJson objet = CJson::object();
-    ecrivain.objet_ = &objet;
-    corps(ecrivain);
-    return objet;
+void CEcrivainJson::retour(int decalage) {
+    sortie_ << '\n' << std::string(static_cast<std::size_t>(2 * (niveau_ + decalage)), ' ');
 }
 
-CJson CEcrivainJson::imbrique(CEnregistrement& r) {
-    CNiveau niveau(*this);
-    CJson objet = CJson::object();
-    CJson* const parent = objet_;
-    objet_ = &objet;
-    r.serialiser(*this);
-    objet_ = parent;
-    // A record made of one unnamed field shows as that field alone.
-    if (objet.size() == 1 && objet.contains("")) {
-        return std::move(objet[""]);
+void CEcrivainJson::ouvrir(char signe) {
+    sortie_ << signe;
+    ++niveau_;
+    premiers_.push_back(true);
+}
+
+void CEcrivainJson::fermer(char signe, bool vide) {
+    --niveau_;
+    premiers_.pop_back();
+    if (!vide) {
+        retour();
     }
-    return objet;
+    sortie_ << signe;
+}
+
+void CEcrivainJson::cle(const char* nom) {
+    if (!premiers_.back()) {
+        sortie_ << ',';
+    }
+    premiers_.back() = false;
+    retour();
+    chaine(nom);
+    sortie_ << ": ";
+}
+
+// JSON's escapes; what is not valid UTF-8 becomes U+FFFD.
+void CEcrivainJson::chaine(std::string_view texte) {
+    sortie_ << '"';
+    std::size_t pos = 0;
+    while (pos < texte.size()) {
+        const char32_t point = lireUtf8(texte, pos);
+        switch (point) {
+        case U'"':
+            sortie_ << "\\\"";
+            break;
+        case U'\\':
+            sortie_ << "\\\\";
+            break;
+        case U'\b':
+            sortie_ << "\\b";
+            break;
+        case U'\f':
+            sortie_ << "\\f";
+            break;
+        case U'\n':
+            sortie_ << "\\n";
+            break;
+        case U'\r':
+            sortie_ << "\\r";
+            break;
+        case U'\t':
+            sortie_ << "\\t";
+            break;
+        default:
+            if (point < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                sortie_ << "\\u00" << kHex[point >> 4] << kHex[point & 0xF];
+            } else {
+                std::string utf8;
+                ajouterUtf8(point, utf8);
+                sortie_ << utf8;
+            }
+        }
+    }
+    sortie_ << '"';
+}
+
+void CEcrivainJson::objet(CEnregistrement& r) {
+    CNiveau niveau(*this);
+    ouvrir('{');
+    r.serialiser(*this);
+    fermer('}', premiers_.back());
 }
 
 void CEcrivainJson::entier(const char* nom, std::int32_t& valeur) {
-    (*objet_)[nom] = valeur;
+    cle(nom);
+    const bool versionLue = niveau_ == 1 && versionRacine_ && std::string_view(nom) == "version";
+    sortie_ << (versionLue ? *versionRacine_ : valeur);
 }
 
 void CEcrivainJson::texte(const char* nom, std::string& valeur) {
-    (*objet_)[nom] = valeur;
+    cle(nom);
+    chaine(valeur);
 }
 
 void CEcrivainJson::textes(const char* nom, std::vector<std::string>& valeurs) {
-    (*objet_)[nom] = valeurs;
+    cle(nom);
+    ouvrir('[');
+    for (const std::string& valeur : valeurs) {
+        if (!premiers_.back()) {
+            sortie_ << ',';
+        }
+        premiers_.back() = false;
+        retour();
+        chaine(valeur);
+    }
+    fermer(']', valeurs.empty());
 }
 
 void CEcrivainJson::tableau(std::span<const CChampTableau> champs) {
     for (const CChampTableau& champ : champs) {
-        (*objet_)[champ.nom] = *champ.valeur;
+        texte(champ.nom, *champ.valeur);
     }
 }
 
 void CEcrivainJson::enregistrement(const char* nom, CEnregistrement& r) {
-    CJson valeur = imbrique(r);
-    (*objet_)[nom] = std::move(valeur);
+    cle(nom);
+    objet(r);
 }
 
 void CEcrivainJson::emplacement(const char* nom, CEmplacement& e) {
-    CEnregistrement* present = e.valeur();
-    CJson valeur = present != nullptr ? imbrique(*present) : CJson(nullptr);
-    (*objet_)[nom] = std::move(valeur);
+    cle(nom);
+    if (CEnregistrement* present = e.valeur()) {
+        objet(*present);
+    } else {
+        sortie_ << "null";
+    }
 }
 
 void CEcrivainJson::objets(const char* nom, CListe& liste) {
-    CJson tableau = CJson::array();
+    cle(nom);
+    ouvrir('[');
     for (std::size_t i = 0; i < liste.taille(); ++i) {
-        tableau.push_back(imbrique(liste.element(i)));
+        if (!premiers_.back()) {
+            sortie_ << ',';
+        }
+        premiers_.back() = false;
+        retour();
+        objet(liste.element(i));
     }
-    (*objet_)[nom] = std::move(tableau);
+    fermer(']', liste.taille() == 0);
 }
 
 void CEcrivainJson::suite(const char* nom, CListe& liste) {
@@ -75,10 +161,12 @@ void CLecteurJson::depuisJson(const CJson& json, CEnregistrement& r) {
         throw CErreurJson("le document JSON doit être un objet");
     }
     CLecteurJson lecteur;
-    lecteur.lire(json, "", r);
+    // The root is no nesting, as in an archive.
+    lecteur.lireObjet(json, "", r);
 }
 
 void CLecteurJson::lire(const CJson& json, const std::string& chemin, CEnregistrement& r) {
+    CNiveau niveau(*this);
     if (json.is_object()) {
         lireObjet(json, chemin, r);
         return;
@@ -89,7 +177,6 @@ void CLecteurJson::lire(const CJson& json, const std::string& chemin, CEnregistr
 }
 
 void CLecteurJson::lireObjet(const CJson& json, const std::string& chemin, CEnregistrement& r) {
-    CNiveau niveau(*this);
     const CJson* const objetParent = objet_;
     std::string cheminParent = std::exchange(chemin_, chemin);
     std::unordered_set<std::string> vuesParent = std::exchange(vues_, {});

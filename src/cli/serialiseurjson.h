@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 using CJson = nlohmann::ordered_json;
@@ -16,12 +19,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Turns a record into a JSON object keyed by its field names.
+// Writes a record as a JSON object keyed by its field names, straight to a
+// stream as the record is visited: the memory used is the record's own,
+// whatever its size. Indented by two, as nlohmann's dump(2).
 class CEcrivainJson final : public CSerialiseur {
 public:
-    static CJson versJson(CEnregistrement& r);
+    // `versionRacine`, when given, is written for the root's "version"
+    // field in the place of the current version.
+    CEcrivainJson(std::ostream& sortie, std::optional<std::int32_t> versionRacine);
+
     // The fields that `corps` visits, as one object.
-    static CJson versJson(const std::function<void(CSerialiseur&)>& corps);
+    void ecrire(const std::function<void(CSerialiseur&)>& corps);
 
     bool charge() const override { return false; }
     bool champsPresents(int, int) const override { return true; }
@@ -35,9 +43,19 @@ public:
     void suite(const char* nom, CListe& liste) override;
 
 private:
-    CJson imbrique(CEnregistrement& r);
+    // Opens the next member of the current object: its key.
+    void cle(const char* nom);
+    void chaine(std::string_view texte);
+    void retour(int decalage = 0);
+    void ouvrir(char signe);
+    void fermer(char signe, bool vide);
+    void objet(CEnregistrement& r);
 
-    CJson* objet_ = nullptr;
+    std::ostream& sortie_;
+    std::optional<std::int32_t> versionRacine_;
+    int niveau_ = 0;
+    // Whether the current object or array has a member already.
+    std::vector<bool> premiers_;
 };
 
 // Fills a record from a JSON object: a missing key keeps the field's

@@ -11,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -28,24 +29,28 @@ constexpr const char* kUsageTexte =
     "  vdxtool data-dump DOSSIER          affiche les données partagées en JSON\n"
     "  vdxtool data-resave DOSSIER SORTIE relit et réécrit les données partagées\n";
 
-CJson jsonDeFiche(CFicheLue& lue) {
-    CJson json = CEcrivainJson::versJson(lue.fiche);
-    json["version"] = lue.versionLue;
-    return json;
-}
-
+// The fiche is written as it is visited: no copy of it is built in memory.
 int dump(const char* chemin) {
     CHorloge horloge;
     CFicheLue lue = chargerFiche(chemin, horloge.maintenant());
-    std::cout << jsonDeFiche(lue).dump(2, ' ', false, CJson::error_handler_t::replace) << '\n';
+    CEcrivainJson(std::cout, lue.versionLue).ecrire([&lue](CSerialiseur& s) {
+        lue.fiche.serialiser(s);
+    });
     return kSucces;
 }
 
 int build(const char* source, const char* sortie) {
-    const std::vector<std::uint8_t> octets = lireFichier(source);
-    const CJson json = CJson::parse(octets.begin(), octets.end());
     CFicheVivadex fiche;
-    CLecteurJson::depuisJson(json, fiche);
+    {
+        const std::vector<std::uint8_t> octets = lireFichier(source);
+        const CJson json = CJson::parse(octets.begin(), octets.end());
+        try {
+            CLecteurJson::depuisJson(json, fiche);
+        } catch (const CErreurArchive& e) {
+            // Too deep a structure: the JSON is what is wrong here.
+            throw CErreurJson(e.what());
+        }
+    }
     enregistrerFiche(sortie, fiche);
     return kSucces;
 }
@@ -82,13 +87,11 @@ CPersistant chargerDonnees(const std::string& dossier) {
 
 int dataDump(const char* dossier) {
     CPersistant persistant = chargerDonnees(dossier);
-    CJson json = CEcrivainJson::versJson([&persistant](CSerialiseur& s) {
+    CEcrivainJson(std::cout, persistant.version).ecrire([&persistant](CSerialiseur& s) {
         persistant.serialiserReglages(s);
         persistant.serialiserGroupes(s);
         persistant.serialiserMemos(s);
     });
-    json["version"] = persistant.version;
-    std::cout << json.dump(2, ' ', false, CJson::error_handler_t::replace) << '\n';
     return kSucces;
 }
 
@@ -100,6 +103,19 @@ int dataResave(const char* dossier, const char* sortie) {
         std::cerr << erreur << '\n';
     }
     return erreurs.empty() ? kSucces : kEchec;
+}
+
+// Memory kept aside, given back when memory runs out: what is unwound then
+// (JSON documents free their elements through a list of their own) finds
+// room, and the tool ends with its message instead of aborting.
+constexpr std::size_t kReserve = 64 * 1024 * 1024;
+char* reserve = nullptr;
+
+void memoireEpuisee() {
+    delete[] reserve;
+    reserve = nullptr;
+    std::set_new_handler(nullptr);
+    throw std::bad_alloc();
 }
 
 int executer(int argc, char* argv[]) {
@@ -130,6 +146,8 @@ int executer(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     try {
+        reserve = new char[kReserve];
+        std::set_new_handler(memoireEpuisee);
         return executer(argc, argv);
     } catch (const CErreurArchive& e) {
         std::cerr << kMessageFormatInattendu << '\n' << e.what() << '\n';

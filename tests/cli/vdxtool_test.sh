@@ -82,6 +82,45 @@ head -c 10 "$TRAVAIL/data2/DPersistant.dat" >"$TRAVAIL/data/DPersistant.dat"
 attendre_statut 1 "data-dump abîmé" "$VDXTOOL" data-dump "$TRAVAIL/data"
 grep -qF "Format de fichier inattendu." "$TRAVAIL/erreur" || echoue "data-dump abîmé sans message"
 
+# A family tree as deep as a fiche may hold (1000 generations) goes through
+# dump and build; one generation more is refused as JSON.
+lignee() { # generations
+    local json='{"petitNom": "0"}' i
+    for ((i = 1; i < $1; i++)); do json="{\"petitNom\": \"$i\", \"pere\": $json}"; done
+    echo "{\"general\": $json}"
+}
+lignee 1000 >"$TRAVAIL/lignee.json"
+attendre_statut 0 "build de 1000 générations" "$VDXTOOL" build "$TRAVAIL/lignee.json" "$TRAVAIL/lignee.vdx"
+attendre_statut 0 "dump de 1000 générations" "$VDXTOOL" dump "$TRAVAIL/lignee.vdx"
+cp "$TRAVAIL/sortie" "$TRAVAIL/lignee.dump.json"
+attendre_statut 0 "build du dump de 1000 générations" \
+    "$VDXTOOL" build "$TRAVAIL/lignee.dump.json" "$TRAVAIL/lignee2.vdx"
+lignee 1001 >"$TRAVAIL/lignee.json"
+attendre_statut 1 "build de 1001 générations" "$VDXTOOL" build "$TRAVAIL/lignee.json" "$TRAVAIL/rien.vdx"
+grep -q "^JSON invalide" "$TRAVAIL/erreur" || echoue "1001 générations sans message JSON"
+
+# Short of memory, the tool ends with its message and status 1, never with
+# an abort, wherever the memory runs out.
+{
+    printf '{"repas": [{"note": "premier"}'
+    for ((i = 0; i < 40000; i++)); do printf ', {"quantite": "1", "typeRepas": "Souris %d"}' "$i"; done
+    printf ']}\n'
+} >"$TRAVAIL/gros.json"
+attendre_statut 0 "build d'une grosse fiche" "$VDXTOOL" build "$TRAVAIL/gros.json" "$TRAVAIL/gros.vdx"
+for limite in 30000 60000 90000 120000 150000 200000; do
+    for commande in "dump $TRAVAIL/gros.vdx" "build $TRAVAIL/gros.json $TRAVAIL/gros2.vdx"; do
+        # shellcheck disable=SC2086
+        (ulimit -v "$limite" && exec "$VDXTOOL" $commande) >/dev/null 2>"$TRAVAIL/erreur"
+        statut=$?
+        case $statut in
+        0) ;;
+        1) grep -qF "Mémoire insuffisante." "$TRAVAIL/erreur" ||
+            echoue "$commande sous $limite Kio : $(head -c 200 "$TRAVAIL/erreur")" ;;
+        *) echoue "$commande sous $limite Kio : statut $statut" ;;
+        esac
+    done
+done
+
 attendre_statut 2 "sans commande" "$VDXTOOL"
 attendre_statut 2 "commande inconnue" "$VDXTOOL" lire x
 
