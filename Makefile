@@ -52,12 +52,15 @@ test-fuzz: deps
 	cmake --build $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) --target rejouer_corpus
 
-# Fuzzes the fiche reader for FUZZ_SECONDS (default 600).
+# Fuzzes the reader FUZZ_CIBLE (fiche, donnees or textes; default fiche)
+# for FUZZ_SECONDS (default 600).
 FUZZ_SECONDS ?= 600
+FUZZ_CIBLE ?= fiche
 fuzz: test-fuzz
 	cmake --build $(FUZZ_BUILD) --target graines
-	mkdir -p fuzz/corpus-run
-	./$(FUZZ_BUILD)/fuzz/fuzz_fiche fuzz/corpus-run $(FUZZ_BUILD)/fuzz/graines fuzz/corpus \
+	mkdir -p fuzz/corpus-run/$(FUZZ_CIBLE)
+	./$(FUZZ_BUILD)/fuzz/fuzz_$(FUZZ_CIBLE) fuzz/corpus-run/$(FUZZ_CIBLE) \
+		$(FUZZ_BUILD)/fuzz/graines/$(FUZZ_CIBLE) fuzz/corpus \
 		-max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=512 -malloc_limit_mb=256 -print_final_stats=1
 
 bench: build

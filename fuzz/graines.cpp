@@ -1,6 +1,8 @@
-// Writes the seed corpus of the fiche fuzzer: fiches as the program saves them.
+// Writes the seed corpus of the fuzzers: fiches and shared data files as the
+// program saves them, each in the folder of its fuzzer.
 
 #include "fichierfiche.h"
+#include "persistant.h"
 
 #include <fstream>
 #include <iostream>
@@ -42,22 +44,54 @@ CFicheVivadex ficheComplete() {
     return f;
 }
 
-bool ecrire(const std::string& chemin, CFicheVivadex fiche) {
-    const COctets octets = ecrireFiche(fiche);
+bool ecrireOctets(const std::string& chemin, const COctets& octets) {
     std::ofstream sortie(chemin, std::ios::binary);
     sortie.write(reinterpret_cast<const char*>(octets.data()),
                  static_cast<std::streamsize>(octets.size()));
     return static_cast<bool>(sortie);
 }
 
+bool ecrire(const std::string& chemin, CFicheVivadex fiche) {
+    return ecrireOctets(chemin, ecrireFiche(fiche));
+}
+
+CPersistant donneesCompletes() {
+    CPersistant p;
+    p.genres = {"Python", "Élaphe"};
+    p.typesNourriture = {"Souris"};
+    p.proprietairesConnus.emplace_back().nom = "Lyon";
+    p.listeTerrarium.emplace_back().nom = "Grand";
+    p.gardeManger.emplace_back().type = "Souris";
+    p.titresMemos = {"Vermifuge"};
+    p.messagesMemos = {"Donner le vermifuge"};
+    p.fichesSerpents = {"/home/k/kaa.vdx"};
+    p.groupes.emplace_back().elements = {"/home/k/kaa.vdx"};
+    p.infosGroupes.emplace_back();
+    CFMemos& memo = p.memos.emplace_back();
+    memo.date = "1/1/2026";
+    memo.titre = "Vermifuge";
+    return p;
+}
+
+bool ecrireDonnees(const std::string& dossier, CPersistant donnees, const std::string& nom) {
+    bool ok = true;
+    for (auto f : {CPersistant::kReglages, CPersistant::kGroupes, CPersistant::kMemos}) {
+        ok = ok &&
+             ecrireOctets(dossier + "/" + nom + CPersistant::kNomsFichiers[f], donnees.ecrire(f));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
-        std::cerr << "usage : ecrire_graines DOSSIER\n";
+        std::cerr
+            << "usage : ecrire_graines DOSSIER (ses sous-dossiers fiche et donnees existent)\n";
         return 2;
     }
-    const std::string dossier = argv[1];
+    const std::string dossier = std::string(argv[1]) + "/fiche";
+    const std::string donnees = std::string(argv[1]) + "/donnees";
     CFicheVivadex repasNombreux;
     repasNombreux.repas.resize(100);
     CFicheVivadex texteLong;
@@ -65,6 +99,8 @@ int main(int argc, char* argv[]) {
     const bool ok = ecrire(dossier + "/vide.vdx", CFicheVivadex()) &&
                     ecrire(dossier + "/complete.vdx", ficheComplete()) &&
                     ecrire(dossier + "/repas.vdx", repasNombreux) &&
-                    ecrire(dossier + "/texte-long.vdx", texteLong);
+                    ecrire(dossier + "/texte-long.vdx", texteLong) &&
+                    ecrireDonnees(donnees, CPersistant(), "vide-") &&
+                    ecrireDonnees(donnees, donneesCompletes(), "complete-");
     return ok ? 0 : 1;
 }

@@ -123,19 +123,9 @@ CPersistant::CBilan CPersistant::charger(const std::string& prefixe) {
         }
         try {
             const std::vector<std::uint8_t> octets = lireFichier(chemin);
-            if (octets.empty()) {
-                continue;
+            if (!octets.empty()) {
+                lire(f, octets);
             }
-            // Read into a copy: a damaged file changes nothing.
-            CPersistant lu = *this;
-            CLecteurArchive lecteur(octets);
-            (lu.*kCorps[f])(lecteur);
-            if (lu.version < 1) {
-                throw CErreurArchive(CErreurArchive::Genre::Format,
-                                     "version " + std::to_string(lu.version));
-            }
-            lecteur.exigerFin();
-            *this = std::move(lu);
         } catch (const CErreurArchive& e) {
             illisible_[f] = true;
             bilan.illisibles.emplace_back(chemin, e.what());
@@ -161,17 +151,36 @@ std::vector<std::string> CPersistant::creerVides(const std::vector<fs::path>& ch
     return erreurs;
 }
 
+void CPersistant::lire(Fichier fichier, std::span<const std::uint8_t> octets) {
+    // Read into a copy: a damaged file changes nothing.
+    CPersistant lu = *this;
+    CLecteurArchive lecteur(octets);
+    (lu.*kCorps[fichier])(lecteur);
+    if (lu.version < 1) {
+        throw CErreurArchive(CErreurArchive::Genre::Format,
+                             "version " + std::to_string(lu.version));
+    }
+    lecteur.exigerFin();
+    *this = std::move(lu);
+}
+
+COctets CPersistant::ecrire(Fichier fichier) {
+    CEcrivainArchive ecrivain;
+    (this->*kCorps[fichier])(ecrivain);
+    return ecrivain.prendreOctets();
+}
+
 bool CPersistant::modifiable(Fichier fichier) const {
     return !illisible_[fichier];
 }
 
 std::vector<std::string> CPersistant::enregistrer(const std::string& prefixe) {
-    std::array<CEcrivainArchive, 3> ecrivains;
+    std::array<COctets, 3> octets;
     std::vector<CFichierAEcrire> fichiers;
     for (Fichier f : {kReglages, kGroupes, kMemos}) {
         if (!illisible_[f]) {
-            (this->*kCorps[f])(ecrivains[f]);
-            fichiers.push_back({cheminDe(prefixe, f), ecrivains[f].octets()});
+            octets[f] = ecrire(f);
+            fichiers.push_back({cheminDe(prefixe, f), octets[f]});
         }
     }
     try {

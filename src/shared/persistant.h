@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecrivainarchive.h"
 #include "fentreegardemanger.h"
 #include "finfogroupe.h"
 #include "finfoidentification.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,13 @@ public:
     // groups and memos are read with the version of the settings file, so
     // they are left unread when it is damaged.
     CBilan charger(const std::string& prefixe);
+
+    // Reads the bytes of one file, whole or not at all: throws
+    // CErreurArchive and changes nothing when they cannot be. The groups and
+    // memos are read with the version of the settings read before.
+    void lire(Fichier fichier, std::span<const std::uint8_t> octets);
+    // The bytes of one file, at the current version.
+    COctets ecrire(Fichier fichier);
 
     // Whether a change to what a file holds can be saved: false for a file
     // that could not be read, which is never written.
