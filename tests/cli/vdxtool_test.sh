@@ -4,6 +4,7 @@
 set -u
 VDXTOOL=$1
 DONNEES=$2
+MEMOIRE=${3:-limite}
 TRAVAIL=$(mktemp -d)
 trap 'rm -rf "$TRAVAIL"' EXIT
 echecs=0
@@ -107,7 +108,9 @@ grep -q "^JSON invalide" "$TRAVAIL/erreur" || echoue "1001 générations sans me
     printf ']}\n'
 } >"$TRAVAIL/gros.json"
 attendre_statut 0 "build d'une grosse fiche" "$VDXTOOL" build "$TRAVAIL/gros.json" "$TRAVAIL/gros.vdx"
-for limite in 30000 60000 90000 120000 150000 200000; do
+limites="30000 60000 90000 120000 150000 200000"
+[ "$MEMOIRE" = limite ] || limites=""
+for limite in $limites; do
     for commande in "dump $TRAVAIL/gros.vdx" "build $TRAVAIL/gros.json $TRAVAIL/gros2.vdx"; do
         # shellcheck disable=SC2086
         (ulimit -v "$limite" && exec "$VDXTOOL" $commande) >/dev/null 2>"$TRAVAIL/erreur"

@@ -1,21 +1,8 @@
+#include "enregistrements.h"
 #include "tools/coeur/gardemanger.h"
 #include "valeurs.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CFEntreeGardeManger entree(const std::string& type, const std::string& quantite,
-                           const std::string& alarme, const std::string& prix = "") {
-    CFEntreeGardeManger e;
-    e.type = type;
-    e.quantite = quantite;
-    e.niveauAlarme = alarme;
-    e.prix = prix;
-    return e;
-}
-
-} // namespace
 
 TEST(GardeManger, StockUpdates) {
     struct Cas {
@@ -33,7 +20,7 @@ TEST(GardeManger, StockUpdates) {
          "Souris",
          "2",
          "",
-         {entree("Souris", "0", "")},
+         {entreeGardeManger("Souris", "0", "")},
          {}},
         {"type absent, ajout",
          {},
@@ -41,95 +28,95 @@ TEST(GardeManger, StockUpdates) {
          "Rats",
          "10",
          "3",
-         {entree("Rats", "10", "3")},
+         {entreeGardeManger("Rats", "10", "3")},
          {}},
         {"stock 3, alarme 5, ajout de 1",
-         {entree("Souris", "3", "5", "2 €")},
+         {entreeGardeManger("Souris", "3", "5", "2 €")},
          CModeStock::Ajout,
          "Souris",
          "1",
          "5",
-         {entree("Souris", "4", "5")},
+         {entreeGardeManger("Souris", "4", "5")},
          "4"},
         {"ajout remplace l'alarme et vide le prix",
-         {entree("Souris", "3", "5", "2 €")},
+         {entreeGardeManger("Souris", "3", "5", "2 €")},
          CModeStock::Ajout,
          "Souris",
          "10",
          "0",
-         {entree("Souris", "13", "0")},
+         {entreeGardeManger("Souris", "13", "0")},
          {}},
         {"retrait garde alarme et prix",
-         {entree("Souris", "10", "2", "2 €")},
+         {entreeGardeManger("Souris", "10", "2", "2 €")},
          CModeStock::Retrait,
          "Souris",
          "3",
          "9",
-         {entree("Souris", "7", "2", "2 €")},
+         {entreeGardeManger("Souris", "7", "2", "2 €")},
          {}},
         {"alarme 0, stock 0",
-         {entree("Souris", "1", "0")},
+         {entreeGardeManger("Souris", "1", "0")},
          CModeStock::Retrait,
          "Souris",
          "1",
          "",
-         {entree("Souris", "0", "0")},
+         {entreeGardeManger("Souris", "0", "0")},
          "0"},
         {"alarme vide",
-         {entree("Souris", "1", "")},
+         {entreeGardeManger("Souris", "1", "")},
          CModeStock::Retrait,
          "Souris",
          "5",
          "",
-         {entree("Souris", "-4", "")},
+         {entreeGardeManger("Souris", "-4", "")},
          {}},
         {"stock abc",
-         {entree("Souris", "abc", "")},
+         {entreeGardeManger("Souris", "abc", "")},
          CModeStock::Ajout,
          "Souris",
          "2",
          "",
-         {entree("Souris", "2", "")},
+         {entreeGardeManger("Souris", "2", "")},
          {}},
         {"stock négatif",
-         {entree("Souris", "0", "1")},
+         {entreeGardeManger("Souris", "0", "1")},
          CModeStock::Retrait,
          "Souris",
          "2",
          "",
-         {entree("Souris", "-2", "1")},
+         {entreeGardeManger("Souris", "-2", "1")},
          "-2"},
         {"quantité lue en tête",
-         {entree("Souris", "5", "")},
+         {entreeGardeManger("Souris", "5", "")},
          CModeStock::Retrait,
          "Souris",
          "2 souris",
          "",
-         {entree("Souris", "3", "")},
+         {entreeGardeManger("Souris", "3", "")},
          {}},
         {"type vide",
-         {entree("Souris", "5", "9")},
+         {entreeGardeManger("Souris", "5", "9")},
          CModeStock::Retrait,
          "",
          "2",
          "",
-         {entree("Souris", "5", "9")},
+         {entreeGardeManger("Souris", "5", "9")},
          {}},
         {"quantité vide",
-         {entree("Souris", "5", "9")},
+         {entreeGardeManger("Souris", "5", "9")},
          CModeStock::Ajout,
          "Souris",
          "",
          "1",
-         {entree("Souris", "5", "9")},
+         {entreeGardeManger("Souris", "5", "9")},
          {}},
         {"type exact, casse comprise",
-         {entree("Souris", "5", "")},
+         {entreeGardeManger("Souris", "5", "")},
          CModeStock::Retrait,
          "souris",
          "1",
          "",
-         {entree("Souris", "5", ""), entree("souris", "0", "")},
+         {entreeGardeManger("Souris", "5", ""), entreeGardeManger("souris", "0", "")},
          {}},
     };
     for (const Cas& c : cas) {
@@ -149,8 +136,9 @@ TEST(GardeManger, StockUpdates) {
 }
 
 TEST(GardeManger, RemovingATypeRemovesItsFirstEntry) {
-    std::vector<CFEntreeGardeManger> g{entree("Souris", "1", ""), entree("Rats", "2", ""),
-                                       entree("Souris", "3", "")};
+    std::vector<CFEntreeGardeManger> g{entreeGardeManger("Souris", "1", ""),
+                                       entreeGardeManger("Rats", "2", ""),
+                                       entreeGardeManger("Souris", "3", "")};
     EXPECT_TRUE(retirerDuType(g, "Souris"));
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(entreeDuType(g, "Souris")->quantite, "3");

@@ -1,25 +1,12 @@
+#include "enregistrements.h"
 #include "pages/animal/coeur/repas.h"
 #include "valeurs.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CFEntreeGardeManger entree(const std::string& type, const std::string& quantite,
-                           const std::string& alarme, const std::string& prix = "") {
-    CFEntreeGardeManger e;
-    e.type = type;
-    e.quantite = quantite;
-    e.niveauAlarme = alarme;
-    e.prix = prix;
-    return e;
-}
-
-} // namespace
-
 TEST(Repas, NewMealsDrawFromThePantryEditedOnesDoNot) {
     CFicheVivadex fiche;
-    std::vector<CFEntreeGardeManger> g{entree("Souris", "3", "2")};
+    std::vector<CFEntreeGardeManger> g{entreeGardeManger("Souris", "3", "2")};
     CFRepas repas;
     repas.date = "?";
     repas.typeRepas = "Souris";

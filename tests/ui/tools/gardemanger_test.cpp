@@ -1,3 +1,4 @@
+#include "enregistrements.h"
 #include "horloge.h"
 #include "persistant.h"
 #include "testinterface.h"
@@ -13,15 +14,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-CFEntreeGardeManger entree(const std::string& type, const std::string& quantite,
-                           const std::string& alarme) {
-    CFEntreeGardeManger e;
-    e.type = type;
-    e.quantite = quantite;
-    e.niveauAlarme = alarme;
-    return e;
-}
 
 QPushButton* bouton(QWidget* dialogue, const QString& texte) {
     for (QPushButton* b : dialogue->findChildren<QPushButton*>()) {
@@ -54,7 +46,8 @@ private:
 
 void TestGardeManger::preparer() {
     persistant_ = CPersistant();
-    persistant_.gardeManger = {entree("Souris", "3", "5"), entree("Grillons", "40", "")};
+    persistant_.gardeManger = {entreeGardeManger("Souris", "3", "5"),
+                               entreeGardeManger("Grillons", "40", "")};
     persistant_.typesNourriture = {"Rats"};
     contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
 }

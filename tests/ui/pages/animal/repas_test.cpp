@@ -1,5 +1,6 @@
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
+#include "enregistrements.h"
 #include "horloge.h"
 #include "lignes.h"
 #include "pages/animal/nouveaurepas.h"
@@ -28,15 +29,6 @@ CFRepas repas(const std::string& date, const std::string& quantite, const std::s
     r.quantite = quantite;
     r.typeRepas = type;
     return r;
-}
-
-CFEntreeGardeManger entree(const std::string& type, const std::string& quantite,
-                           const std::string& alarme) {
-    CFEntreeGardeManger e;
-    e.type = type;
-    e.quantite = quantite;
-    e.niveauAlarme = alarme;
-    return e;
 }
 
 const CPlateformeScenario::CEchange kLectureSeule{"Cette fiche est en lecture seule", "!!!!"};
@@ -184,7 +176,7 @@ void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
     document_->fiche().repas[0].heure = "8 : 5 : 0";
     document_->fiche().repas[0].poids = "25";
     document_->fiche().repas[0].quantite = "7";
-    persistant_.gardeManger = {entree("Souris", "10", "")};
+    persistant_.gardeManger = {entreeGardeManger("Souris", "10", "")};
     CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::edition(0));
     QCOMPARE(d.quantite()->texte(), QStringLiteral("7"));
     QCOMPARE(d.quantite()->valeur(), 7);
@@ -210,7 +202,7 @@ void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
 
 void TestRepas::newMealDrawsThePantryAndRemembersItsType() {
     persistant_.typesNourriture = {"Souris"};
-    persistant_.gardeManger = {entree("Rats", "3", "2")};
+    persistant_.gardeManger = {entreeGardeManger("Rats", "3", "2")};
     CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::nouveau());
     QCOMPARE(d.quantite()->texte(), QStringLiteral("1"));
     QCOMPARE(d.type()->deroulant()->count(), 2);
@@ -245,7 +237,7 @@ void TestRepas::newMealDrawsThePantryAndRemembersItsType() {
 
 void TestRepas::removingATypeAsksAboutThePantry() {
     persistant_.typesNourriture = {"Souris", "Rats"};
-    persistant_.gardeManger = {entree("Souris", "3", "")};
+    persistant_.gardeManger = {entreeGardeManger("Souris", "3", "")};
     CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::nouveau());
     d.type()->definirTexte("Souris");
     plateforme().prevoirQuestion(false);
@@ -264,7 +256,7 @@ void TestRepas::removingATypeAsksAboutThePantry() {
 }
 
 void TestRepas::detachedModeTouchesNoFiche() {
-    persistant_.gardeManger = {entree("Souris", "3", "")};
+    persistant_.gardeManger = {entreeGardeManger("Souris", "3", "")};
     CNouveauRepas d(*contexte_, nullptr, CModeSaisie::detache());
     d.type()->definirTexte("Souris");
     d.quantite()->definirTexte("2");
