@@ -1,8 +1,8 @@
+#include "app/gestionfiches.h"
 #include "app/instanceunique.h"
 #include "app/mainframe.h"
 #include "app/signauxarret.h"
 #include "app/vivadexapp.h"
-#include "document/gestionfiches.h"
 #include "document/vivadexdoc.h"
 #include "widgets/plateformeqt.h"
 

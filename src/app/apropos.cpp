@@ -1,6 +1,6 @@
 #include "app/apropos.h"
 
-#include "widgets/icones.h"
+#include "app/icones.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

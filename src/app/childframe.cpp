@@ -1,6 +1,6 @@
 #include "app/childframe.h"
 
-#include "widgets/icones.h"
+#include "app/icones.h"
 
 #include <QCloseEvent>
 

@@ -1,6 +1,6 @@
 #include "app/commandes.h"
 
-#include "widgets/icones.h"
+#include "app/icones.h"
 
 #include <QAction>
 

@@ -3,7 +3,8 @@
 #include "app/apropos.h"
 #include "app/commandes.h"
 #include "app/fichiersrecents.h"
-#include "document/gestionfiches.h"
+#include "app/gestionfiches.h"
+#include "app/icones.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "tools/astuces.h"
@@ -12,7 +13,6 @@
 #include "tools/gardemanger.h"
 #include "tools/rappelmemo.h"
 #include "widgets/dates.h"
-#include "widgets/icones.h"
 #include "widgets/plateforme.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app/vivadexapp.h"
 
 #include "app/fichiersrecents.h"
+#include "app/gestionfiches.h"
 #include "app/mainframe.h"
-#include "document/gestionfiches.h"
 #include "widgets/plateforme.h"
 
 #include <QDirIterator>

@@ -4,7 +4,6 @@
 #include "fichier.h"
 #include "persistant.h"
 #include "tools/coeur/astuces.h"
-#include "widgets/icones.h"
 #include "widgets/valeur.h"
 
 #include <QCheckBox>
@@ -20,7 +19,8 @@ CAstuces::CAstuces(CPersistant& persistant, std::string fichier, unsigned graine
       auDemarrage_(new QCheckBox(QStringLiteral("Afficher les astuces au démarrage"), this)) {
     setWindowTitle(QStringLiteral("Les astuces de Vivadex"));
     auto* image = new QLabel(this);
-    image->setPixmap(QIcon(iconeVivadex()).pixmap(48, 48));
+    // The program's picture, from the window that opens the tips.
+    image->setPixmap(windowIcon().pixmap(48, 48));
     texte_->setAccessibleName(QStringLiteral("Astuce"));
     auDemarrage_->setChecked(persistant_.astucesAuDemarrage != 0);
     // A setting that could not be saved is not offered.

@@ -1,7 +1,7 @@
 #include "app/commandes.h"
 #include "app/fichiersrecents.h"
+#include "app/gestionfiches.h"
 #include "app/mainframe.h"
-#include "document/gestionfiches.h"
 #include "environnementtest.h"
 #include "fichierfiche.h"
 #include "testinterface.h"

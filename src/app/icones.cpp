@@ -1,4 +1,4 @@
-#include "widgets/icones.h"
+#include "app/icones.h"
 
 #include "app/commandes.h"
 

@@ -1,4 +1,4 @@
-#include "document/gestionfiches.h"
+#include "app/gestionfiches.h"
 
 #include "app/childframe.h"
 #include "app/fichiersrecents.h"
