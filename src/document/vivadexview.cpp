@@ -5,7 +5,11 @@
 #include "document/optionsfiche.h"
 #include "document/vivadexdoc.h"
 #include "pages/animal/general.h"
+#include "pages/animal/observations.h"
+#include "pages/animal/quotidien.h"
 #include "pages/animal/repas.h"
+#include "pages/animal/reproduction.h"
+#include "pages/animal/soins.h"
 #include "widgets/barreonglets.h"
 #include "widgets/plateforme.h"
 #include "widgets/valeur.h"
@@ -56,8 +60,16 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
     switch (onglet) {
     case COnglet::General:
         return new CGeneral(*this, this);
+    case COnglet::Quotidien:
+        return new CQuotidien(*this, this);
     case COnglet::Repas:
         return new CRepas(*this, this);
+    case COnglet::Soins:
+        return new CSoins(*this, this);
+    case COnglet::Reproduction:
+        return new CReproduction(*this, this);
+    case COnglet::Observations:
+        return new CObservations(*this, this);
     default:
         return nullptr;
     }

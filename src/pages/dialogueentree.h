@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <vector>
 
-class QDialogButtonBox;
+class CSelecteurDate;
+class CSelecteurHeure;
+class QFormLayout;
 
 // The base of the entry dialogs of the dated lists. The caller gives the
 // mode: a new record, the record at a position, or detached (no document:
@@ -23,17 +25,24 @@ public:
 protected:
     // `document` may be null in detached mode.
     CDialogueEntree(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
-                    QWidget* parent);
+                    const QString& titre, QWidget* parent);
 
     const CContexte& contexte() const { return contexte_; }
     CVivadexDoc* document() const { return document_; }
-    // "OK" and "Cancel", wired to accept and reject.
-    QDialogButtonBox* creerBoutons();
+    // The form of the fields, above OK and Cancel.
+    QFormLayout* champs() const { return champs_; }
+    // Pickers that start at today and at now.
+    CSelecteurDate* creerDate();
+    CSelecteurHeure* creerHeure();
+    // Puts OK and Cancel under the fields, once they are all there: Enter
+    // presses OK whatever button has the focus.
+    void terminerDisposition();
 
 private:
     const CContexte& contexte_;
     CVivadexDoc* document_;
     CModeSaisie mode_;
+    QFormLayout* champs_;
 };
 
 // An entry dialog for a record of type T in one list of the fiche. The
@@ -46,6 +55,9 @@ public:
     const T& enregistrement() const { return enregistrement_; }
 
     void accept() override {
+        if (!valable()) {
+            return;
+        }
         enregistrement_ = construire();
         if (!mode().estDetache() && document() != nullptr) {
             stocker(document()->fiche(), enregistrement_);
@@ -56,14 +68,16 @@ public:
 
 protected:
     CDialogueEnregistrement(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
-                            Liste liste, QWidget* parent)
-        : CDialogueEntree(contexte, document, mode, parent), liste_(liste) {}
+                            Liste liste, const QString& titre, QWidget* parent)
+        : CDialogueEntree(contexte, document, mode, titre, parent), liste_(liste) {}
 
     // The record being edited; null in the other modes.
     const T* edite() const {
         return document() != nullptr ? enregistrementEdite(document()->fiche().*liste_, mode())
                                      : nullptr;
     }
+    // False, after telling the keeper why, when OK must not close.
+    virtual bool valable() { return true; }
     // Reads the controls into a record, remembering what the suggestion
     // lists must remember.
     virtual T construire() = 0;

@@ -2,12 +2,15 @@
 
 #include "pages/coeur/listedatee.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,6 +28,7 @@ CPageDatee::CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPa
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     if (!disposition.titreDetails.isEmpty()) {
         details_ = new QGroupBox(disposition.titreDetails, this);
+        champsDetails_ = new QFormLayout(details_);
         auto* titreListe = new QLabel(QStringLiteral("Date"), this);
         titreListe->setBuddy(liste_);
         colonneListe_->addWidget(titreListe);
@@ -58,6 +62,32 @@ CPageDatee::CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPa
     connect(ajouter_, &QPushButton::clicked, this, &CPageDatee::ajouter);
     connect(modifier, &QPushButton::clicked, this, &CPageDatee::modifier);
     connect(supprimer, &QPushButton::clicked, this, &CPageDatee::supprimer);
+}
+
+QLabel* CPageDatee::ajouterValeur(const QString& etiquette, const QString& unite) {
+    QLabel* valeur = creerValeur(this);
+    if (unite.isEmpty()) {
+        champsDetails_->addRow(etiquette, valeur);
+        return valeur;
+    }
+    auto* rangee = new QHBoxLayout;
+    rangee->addWidget(valeur);
+    rangee->addWidget(new QLabel(unite, this));
+    rangee->addStretch(1);
+    champsDetails_->addRow(etiquette, rangee);
+    return valeur;
+}
+
+QPlainTextEdit* CPageDatee::ajouterNote(const QString& etiquette) {
+    auto* note = new QPlainTextEdit(this);
+    note->setReadOnly(true);
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (etiquette.isEmpty()) {
+        champsDetails_->addRow(note);
+    } else {
+        champsDetails_->addRow(etiquette, note);
+    }
+    return note;
 }
 
 // The lines are gathered first and put in the list in one go, which keeps

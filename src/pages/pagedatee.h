@@ -7,8 +7,11 @@
 #include <optional>
 #include <vector>
 
+class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -51,8 +54,10 @@ public:
 protected:
     CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPage& disposition);
 
-    // The frame where the page puts the details; null without one.
-    QGroupBox* cadreDetails() const { return details_; }
+    // The rows of the details frame: a read-only value after its label
+    // (with its unit), and the read-only note box, last.
+    QLabel* ajouterValeur(const QString& etiquette, const QString& unite = QString());
+    QPlainTextEdit* ajouterNote(const QString& etiquette);
     // Enter adds, as the page's default button says.
     void keyPressEvent(QKeyEvent* evenement) override;
     // The column of the list, where a page may put controls above it.
@@ -74,6 +79,7 @@ private:
     bool premiereSelectionnee_;
     QListWidget* liste_;
     QGroupBox* details_ = nullptr;
+    QFormLayout* champsDetails_ = nullptr;
     QVBoxLayout* colonneListe_;
     QPushButton* ajouter_;
     std::vector<std::size_t> lignes_;

@@ -30,36 +30,27 @@ const QString kSansType = QStringLiteral("<Type nourriture>");
 
 CNouveauRepas::CNouveauRepas(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
                              QWidget* parent)
-    : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::repas, parent),
-      date_(new CSelecteurDate(this)), heure_(new CSelecteurHeure(this)),
+    : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::repas,
+                              QStringLiteral("Nouveau REPAS"), parent),
+      date_(creerDate()), heure_(creerHeure()),
       type_(new CListeSouvenirs(contexte.persistant.typesNourriture, QStringLiteral("Supprimer"),
                                 true, this)),
       quantite_(new CChampQuantite(this)), poids_(new QLineEdit(this)),
       rapportCaP_(new QLineEdit(this)), note_(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("Nouveau REPAS"));
     poids_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), poids_));
     auto* lignePoids = new QHBoxLayout;
     lignePoids->addWidget(poids_, 1);
     lignePoids->addWidget(new QLabel(QStringLiteral("g"), this));
-    auto* champs = new QFormLayout;
-    champs->addRow(QStringLiteral("Date"), date_);
-    champs->addRow(QStringLiteral("Heure"), heure_);
-    champs->addRow(QStringLiteral("Type"), type_);
-    champs->addRow(QStringLiteral("Quantité"), quantite_);
-    champs->addRow(QStringLiteral("Poids"), lignePoids);
-    champs->addRow(QStringLiteral("Rapport Ca/P"), rapportCaP_);
-    champs->addRow(QStringLiteral("Note"), note_);
-    auto* disposition = new QVBoxLayout(this);
-    disposition->addLayout(champs);
-    QDialogButtonBox* boutons = creerBoutons();
-    disposition->addWidget(boutons);
-    reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
+    champs()->addRow(QStringLiteral("Date"), date_);
+    champs()->addRow(QStringLiteral("Heure"), heure_);
+    champs()->addRow(QStringLiteral("Type"), type_);
+    champs()->addRow(QStringLiteral("Quantité"), quantite_);
+    champs()->addRow(QStringLiteral("Poids"), lignePoids);
+    champs()->addRow(QStringLiteral("Rapport Ca/P"), rapportCaP_);
+    champs()->addRow(QStringLiteral("Note"), note_);
+    terminerDisposition();
     connect(type_, &CListeSouvenirs::enleve, this, &CNouveauRepas::typeEnleve);
-
-    const CMoment maintenant = contexte.horloge.maintenant();
-    date_->definirDate(versQDate(maintenant));
-    heure_->definirHeure(QTime(maintenant.heure, maintenant.minute, maintenant.seconde));
     initialiser();
 }
 

@@ -14,22 +14,11 @@ CRepas::CRepas(CHoteOnglets& hote, QWidget* parent)
                  {QStringLiteral("Supprimer sel."), QStringLiteral("Ajouter un repas"),
                   QStringLiteral("Modifier sel."),
                   QStringLiteral("Informations sur le repas sélectionné")}),
-      heure_(creerValeur(this)), type_(creerValeur(this)), quantite_(creerValeur(this)),
-      poids_(creerValeur(this)), rapportCaP_(creerValeur(this)), note_(new QPlainTextEdit(this)) {
-    note_->setReadOnly(true);
-    note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* lignePoids = new QHBoxLayout;
-    lignePoids->addWidget(poids_);
-    lignePoids->addWidget(new QLabel(QStringLiteral("g"), this));
-    lignePoids->addStretch(1);
-    auto* champs = new QFormLayout(cadreDetails());
-    champs->addRow(QStringLiteral("Heure"), heure_);
-    champs->addRow(QStringLiteral("Type"), type_);
-    champs->addRow(QStringLiteral("Quantité"), quantite_);
-    champs->addRow(QStringLiteral("Poids"), lignePoids);
-    champs->addRow(QStringLiteral("Rapport Ca/P"), rapportCaP_);
-    champs->addRow(QStringLiteral("Note"), note_);
-}
+      heure_(ajouterValeur(QStringLiteral("Heure"))), type_(ajouterValeur(QStringLiteral("Type"))),
+      quantite_(ajouterValeur(QStringLiteral("Quantité"))),
+      poids_(ajouterValeur(QStringLiteral("Poids"), QStringLiteral("g"))),
+      rapportCaP_(ajouterValeur(QStringLiteral("Rapport Ca/P"))),
+      note_(ajouterNote(QStringLiteral("Note"))) {}
 
 QString CRepas::ligneDe(const CFRepas& repas) const {
     return QString::fromStdString(ligneRepas(repas));
