@@ -68,8 +68,8 @@ protected:
     virtual QString ligne(std::size_t position) const = 0;
     // Shows a record, or clears the details without one.
     virtual void afficherDetails(std::optional<std::size_t> position) = 0;
-    // Runs the entry dialog; true when it ended with OK.
-    virtual bool editer(CModeSaisie mode) = 0;
+    // Runs the entry dialog, which stores what OK confirms.
+    virtual void editer(CModeSaisie mode) = 0;
     virtual void effacer(std::size_t position) = 0;
 
 private:

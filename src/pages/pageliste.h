@@ -38,9 +38,9 @@ private:
     void afficherDetails(std::optional<std::size_t> position) final {
         montrer(position ? &enregistrements()[*position] : nullptr);
     }
-    bool editer(CModeSaisie mode) final {
+    void editer(CModeSaisie mode) final {
         Dialogue dialogue(contexte(), &document(), mode, this);
-        return plateforme().executer(dialogue) == QDialog::Accepted;
+        plateforme().executer(dialogue);
     }
     void effacer(std::size_t position) final { effacerA(document().fiche().*liste_, position); }
 
