@@ -1,0 +1,126 @@
+#include "pages/animal/coeur/mensuration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CFMensuration mesure(const std::string& date, const std::string& poids,
+                     const std::string& type = "", const std::string& taille = "") {
+    CFMensuration m;
+    m.date = date;
+    m.poids = poids;
+    m.nomMesure3 = type;
+    m.valeurMesure3 = taille;
+    return m;
+}
+
+CFVariations variation(const std::string& date, int type, const std::string& valeur) {
+    CFVariations v;
+    v.date = date;
+    v.typeVariation = type;
+    v.valeur = valeur;
+    return v;
+}
+
+} // namespace
+
+TEST(Mensuration, ListLinesAndGauge) {
+    EXPECT_EQ(ligneMensuration(mesure("12/3/2003", "250")), "12/3/2003 Poids = 250 g");
+    EXPECT_EQ(ligneMensuration(mesure("12/3/2003", "250", "Longueur", "80")),
+              "12/3/2003 : Longueur = 80cm");
+    struct Cas {
+        const char* taille;
+        int position;
+    };
+    const Cas cas[] = {{"80,5", 80}, {"80.5", 80},  {"80", 80}, {"", 0},
+                       {"abc", 0},   {"12 cm", 12}, {"-3", -3}, {"1e99", 1000000000}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(positionJauge(c.taille), c.position) << c.taille;
+    }
+    EXPECT_EQ(regle(0).maximum, 65);
+    EXPECT_EQ(regle(1).maximum, 260);
+    EXPECT_EQ(regle(2).maximum, 975);
+    EXPECT_EQ(regle(-4).maximum, 975);
+}
+
+TEST(Mensuration, TypesStoredAsTheListSpellsThem) {
+    const std::vector<std::string> types{"Longueur", "Tête"};
+    EXPECT_EQ(typeDeMesure(types, "longueur"), "Longueur");
+    EXPECT_EQ(typeDeMesure(types, "TÊTE"), "Tête");
+    EXPECT_EQ(typeDeMesure(types, "Queue"), "Queue");
+    for (const char* vide : kTypesVides) {
+        EXPECT_EQ(typeDeMesure(types, vide), "");
+    }
+    EXPECT_EQ(typeDeMesure(types, ""), "");
+}
+
+TEST(Mensuration, ChartPointsAndBounds) {
+    CFicheVivadex fiche;
+    fiche.mensurations = {mesure("1/1/2020", "100"), mesure("?", "120"), mesure("1/1/2022", "-1"),
+                          mesure("1/1/2021", ""), mesure("1/1/2024", "300", "Longueur", "0")};
+    fiche.mensurations[3].nomMesure1 = "Longueur";
+    fiche.mensurations[3].valeurMesure1 = "80,5";
+    CFTerrarium& t = fiche.terrariums.emplace_back();
+    t.temperatureMoyenne = "25";
+    t.cycleEclairage = "12";
+    t.hygrometrie = "x";
+    t.variations = {variation("1/6/2020", 0, "-2"), variation("2/6/2020", 3, "90"),
+                    variation("3/6/2020", 2, "5"), variation("4/6/2020", 1, "+70 %")};
+
+    struct Cas {
+        const char* nom;
+        CGraphique graphique;
+        std::vector<double> valeurs;
+        std::size_t dessines;
+    };
+    const Cas cas[] = {
+        {"poids", {CCourbe::Poids, "", std::nullopt}, {100, -1, 300}, 2},
+        {"longueur", {CCourbe::Type, "Longueur", std::nullopt}, {80.5, 0}, 1},
+        {"températures", {CCourbe::Temperatures, "", 0}, {23}, 1},
+        {"cycle", {CCourbe::CycleJourNuit, "", 0}, {13.5}, 1},
+        {"hygrométrie sans base", {CCourbe::Hygrometrie, "", 0}, {70}, 1},
+        {"variation sans terrarium", {CCourbe::Temperatures, "", std::nullopt}, {}, 0},
+    };
+    for (const Cas& c : cas) {
+        const std::vector<CPointGraphique> points = pointsGraphique(fiche, c.graphique);
+        std::vector<double> valeurs;
+        for (const CPointGraphique& p : points) {
+            valeurs.push_back(p.valeur);
+        }
+        EXPECT_EQ(valeurs, c.valeurs) << c.nom;
+        EXPECT_EQ(tracer(points).points.size(), c.dessines) << c.nom;
+    }
+
+    const CTrace poids = tracer(pointsGraphique(fiche, {CCourbe::Poids, "", std::nullopt}));
+    EXPECT_EQ(poids.datePremiere, "01/01/20");
+    EXPECT_EQ(poids.dateDerniere, "01/01/24");
+    EXPECT_EQ(poids.valeurMinimum, "-1.0");
+    EXPECT_EQ(poids.valeurMaximum, "300.0");
+    // 100 on a scale from -1 to 300 at the first date; 300 at the last.
+    EXPECT_EQ(poids.points[0], (std::array<int, 2>{50, 320 - 100}));
+    EXPECT_EQ(poids.points[1], (std::array<int, 2>{550, 20}));
+}
+
+TEST(Mensuration, EmptyAndFlatChartsDrawWithoutDividingByZero) {
+    const CTrace vide = tracer({});
+    EXPECT_EQ(vide.datePremiere, "01/01/38");
+    EXPECT_EQ(vide.dateDerniere, "01/01/78");
+    EXPECT_EQ(vide.valeurMinimum, "999999.0");
+    EXPECT_EQ(vide.valeurMaximum, "-9999.0");
+    EXPECT_TRUE(vide.points.empty());
+
+    CFicheVivadex fiche;
+    fiche.mensurations = {mesure("5/11/2018", "250"), mesure("5/11/2018", "250")};
+    const CTrace plat = tracer(pointsGraphique(fiche, {CCourbe::Poids, "", std::nullopt}));
+    EXPECT_EQ(plat.points, (std::vector<std::array<int, 2>>{{50, 320}, {50, 320}}));
+    EXPECT_EQ(plat.datePremiere, "05/11/18");
+}
+
+TEST(Mensuration, Titles) {
+    EXPECT_EQ(titreGraphique({CCourbe::Poids, "", std::nullopt}),
+              "Evolution du poids de l'animal (en g)");
+    EXPECT_EQ(titreGraphique({CCourbe::Type, "Tête", std::nullopt}),
+              "Evolution de : Tête (en cm).");
+    EXPECT_TRUE(estVariation(CCourbe::CycleJourNuit));
+    EXPECT_FALSE(estVariation(CCourbe::Type));
+}
