@@ -5,27 +5,12 @@
 #include "horloge.h"
 #include "pages/animal/repas.h"
 #include "persistant.h"
-#include "widgets/plateforme.h"
+#include "plateformemuette.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class CPlateformeMuette final : public CPlateforme {
-public:
-    void message(const QString&, const QString&) override {}
-    bool question(const QString&, const QString&) override { return false; }
-    Reponse questionAnnulable(const QString&, const QString&) override { return Reponse::Annuler; }
-    std::optional<QString> saisie(const QString&) override { return std::nullopt; }
-    QStringList fichierAOuvrir(const QString&, const QString&, bool) override { return {}; }
-    QString fichierAEnregistrer(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString repertoire(const QString&) override { return {}; }
-    bool ouvrirAvecLeSysteme(const QString&) override { return false; }
-    int executer(QDialog&) override { return 0; }
-};
 
 void OuverturePageRepas(benchmark::State& etat) {
     CPlateformeMuette plateforme;

@@ -5,6 +5,7 @@
 #include "document/optionsfiche.h"
 #include "document/vivadexdoc.h"
 #include "pages/animal/general.h"
+#include "pages/animal/nmensuration.h"
 #include "pages/animal/observations.h"
 #include "pages/animal/quotidien.h"
 #include "pages/animal/repas.h"
@@ -64,6 +65,8 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
         return new CQuotidien(*this, this);
     case COnglet::Repas:
         return new CRepas(*this, this);
+    case COnglet::Mensuration:
+        return new CNMensuration(*this, this);
     case COnglet::Soins:
         return new CSoins(*this, this);
     case COnglet::Reproduction:

@@ -23,7 +23,8 @@ const QString kSansSelection = QStringLiteral("Sélectionnez d'abord ce qui doit
 CPageDatee::CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPage& disposition)
     : CPage(hote, parent), ordre_(disposition.ordre),
       premiereSelectionnee_(disposition.premiereSelectionnee), liste_(new QListWidget(this)),
-      colonneListe_(new QVBoxLayout), ajouter_(new QPushButton(disposition.ajouter, this)) {
+      colonneListe_(new QVBoxLayout), entete_(new QVBoxLayout), boutons_(new QHBoxLayout),
+      ajouter_(new QPushButton(disposition.ajouter, this)) {
     liste_->setUniformItemSizes(true);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     if (!disposition.titreDetails.isEmpty()) {
@@ -39,20 +40,22 @@ CPageDatee::CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPa
     auto* supprimer = new QPushButton(disposition.supprimer, this);
     auto* modifier = new QPushButton(disposition.modifier, this);
     ajouter_->setDefault(true);
-    auto* rangee = new QHBoxLayout;
-    rangee->addWidget(supprimer);
-    rangee->addWidget(ajouter_);
-    rangee->addWidget(modifier);
+    boutons_->addWidget(supprimer);
+    boutons_->addWidget(ajouter_);
+    boutons_->addWidget(modifier);
 
-    auto* disposer = new QHBoxLayout(this);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(entete_);
+    auto* disposer = new QHBoxLayout;
+    page->addLayout(disposer, 1);
     if (details_ != nullptr) {
         auto* droite = new QVBoxLayout;
         droite->addWidget(details_, 1);
-        droite->addLayout(rangee);
+        droite->addLayout(boutons_);
         disposer->addLayout(colonneListe_, 1);
         disposer->addLayout(droite, 2);
     } else {
-        colonneListe_->addLayout(rangee);
+        colonneListe_->addLayout(boutons_);
         disposer->addLayout(colonneListe_, 1);
     }
 
@@ -62,6 +65,12 @@ CPageDatee::CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPa
     connect(ajouter_, &QPushButton::clicked, this, &CPageDatee::ajouter);
     connect(modifier, &QPushButton::clicked, this, &CPageDatee::modifier);
     connect(supprimer, &QPushButton::clicked, this, &CPageDatee::supprimer);
+}
+
+QPushButton* CPageDatee::ajouterBouton(const QString& texte) {
+    auto* bouton = new QPushButton(texte, this);
+    boutons_->addWidget(bouton);
+    return bouton;
 }
 
 QLabel* CPageDatee::ajouterValeur(const QString& etiquette, const QString& unite) {

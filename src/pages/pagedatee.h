@@ -9,6 +9,7 @@
 
 class QFormLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -62,6 +63,12 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
     // The column of the list, where a page may put controls above it.
     QVBoxLayout* colonneListe() const { return colonneListe_; }
+    // Across the top of the page, above the list and the details.
+    QVBoxLayout* entete() const { return entete_; }
+    // The form of the details frame, for rows of a page's own.
+    QFormLayout* champsDetails() const { return champsDetails_; }
+    // A button of the page's own, after the three of the mechanism.
+    QPushButton* ajouterBouton(const QString& texte);
 
     virtual std::size_t nombre() const = 0;
     virtual bool listee(std::size_t position) const = 0;
@@ -81,6 +88,8 @@ private:
     QGroupBox* details_ = nullptr;
     QFormLayout* champsDetails_ = nullptr;
     QVBoxLayout* colonneListe_;
+    QVBoxLayout* entete_;
+    QHBoxLayout* boutons_;
     QPushButton* ajouter_;
     std::vector<std::size_t> lignes_;
 };

@@ -1,0 +1,224 @@
+#include "document/vivadexdoc.h"
+#include "document/vivadexview.h"
+#include "horloge.h"
+#include "lignes.h"
+#include "pages/animal/graphiques.h"
+#include "pages/animal/nmensuration.h"
+#include "pages/animal/nouvellemensuration.h"
+#include "persistant.h"
+#include "testinterface.h"
+#include "widgets/listesouvenirs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+CFMensuration mesure(const std::string& date, const std::string& poids,
+                     const std::array<std::string, 6>& rangs = {}) {
+    CFMensuration m;
+    m.date = date;
+    m.poids = poids;
+    m.nomMesure3 = rangs[0];
+    m.valeurMesure3 = rangs[1];
+    m.nomMesure2 = rangs[2];
+    m.valeurMesure2 = rangs[3];
+    m.nomMesure1 = rangs[4];
+    m.valeurMesure1 = rangs[5];
+    return m;
+}
+
+} // namespace
+
+class TestMensuration : public CTestInterface {
+    Q_OBJECT
+
+private slots:
+    void pageListsBothFormsAndTheGauge();
+    void aRadioButtonShowsItsRowOfTheFirstRecord();
+    void aSizePastTheRulerFillsTheGauge();
+    void refusalsOfTheMechanism();
+    void dialogTypesPlaceholdersAndSpelling();
+    void removingTheThirdTypeAndTheDetachedMode();
+    void graphsListTheirChartsAndTerrariums();
+    void graphsDrawTheAxesAndThePoints();
+
+private:
+    void preparer() override;
+    void terminer() override;
+    CNMensuration* page();
+
+    std::unique_ptr<CContexte> contexte_;
+    std::unique_ptr<CVivadexDoc> document_;
+    std::unique_ptr<CVivadexView> vue_;
+    CPersistant persistant_;
+    CHorloge horloge_;
+};
+
+void TestMensuration::preparer() {
+    persistant_ = CPersistant();
+    persistant_.typesMensuration = {"Longueur", "Tête"};
+    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
+    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
+    document_ = std::make_unique<CVivadexDoc>();
+    document_->fiche().tailleRegle = 0;
+    document_->fiche().mensurations = {
+        mesure("12/3/2003", "250"), mesure("?", "300", {"Longueur", "80,5", "Tête", "12", "", ""})};
+    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
+}
+
+void TestMensuration::terminer() {
+    vue_.reset();
+}
+
+CNMensuration* TestMensuration::page() {
+    return qobject_cast<CNMensuration*>(vue_->onglets()->widget(3));
+}
+
+void TestMensuration::pageListsBothFormsAndTheGauge() {
+    CNMensuration* p = page();
+    QVERIFY(p != nullptr);
+    QCOMPARE(lignesDe(p->liste()),
+             QStringList({"? : Longueur = 80,5cm", "12/3/2003 Poids = 250 g"}));
+    QVERIFY(p->echelle()->text().startsWith("0                     10 cm"));
+    QCOMPARE(p->jauge()->maximum(), 65);
+    QCOMPARE(p->jauge()->value(), 65);
+    QCOMPARE(p->valeursAffichees(),
+             QStringList({"Longueur", "80,5", "Tête", "12", "", "", "300", "Non", ""}));
+    QCOMPARE(p->rangs()->checkedId(), 0);
+    document_->fiche().tailleRegle = 1;
+    document_->marquerModifie();
+    QCOMPARE(p->jauge()->maximum(), 260);
+    QCOMPARE(p->jauge()->value(), 80);
+}
+
+void TestMensuration::aRadioButtonShowsItsRowOfTheFirstRecord() {
+    document_->fiche().tailleRegle = 2;
+    document_->marquerModifie();
+    CNMensuration* p = page();
+    p->liste()->setCurrentRow(1);
+    p->rangs()->button(1)->click();
+    QCOMPARE(p->liste()->currentRow(), 0);
+    QCOMPARE(p->jauge()->value(), 12);
+    p->rangs()->button(2)->click();
+    QCOMPARE(p->jauge()->value(), 0);
+}
+
+void TestMensuration::aSizePastTheRulerFillsTheGauge() {
+    CNMensuration* p = page();
+    QCOMPARE(p->jauge()->value(), 65);
+    document_->fiche().mensurations.back().valeurMesure3 = "-4";
+    document_->marquerModifie();
+    QCOMPARE(p->jauge()->value(), 0);
+}
+
+void TestMensuration::refusalsOfTheMechanism() {
+    CNMensuration* p = page();
+    p->liste()->clearSelection();
+    p->modifier();
+    document_->fiche().lectureSeule = 1;
+    p->ajouter();
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList({"Sélectionnez d'abord ce qui doit être modifié !",
+                          "Cette fiche est en lecture seule"}));
+}
+
+void TestMensuration::dialogTypesPlaceholdersAndSpelling() {
+    plateforme().prevoirDialogue<CNouvelleMensuration>([](CNouvelleMensuration& d) {
+        d.type(0)->deroulant()->setEditText("longueur");
+        d.taille(0)->setText("81");
+        d.type(1)->deroulant()->setEditText("<Type de mensuration 2>");
+        d.taille(1)->setText("3");
+        d.type(2)->deroulant()->setEditText("Queue");
+        d.poids()->setText("320");
+        d.surMue()->setChecked(true);
+        d.accept();
+    });
+    page()->ajouter();
+    const CFMensuration& nouvelle = document_->fiche().mensurations.back();
+    QCOMPARE(nouvelle.nomMesure3, std::string("Longueur"));
+    QCOMPARE(nouvelle.valeurMesure3, std::string("81"));
+    QCOMPARE(nouvelle.nomMesure2, std::string());
+    QCOMPARE(nouvelle.nomMesure1, std::string("Queue"));
+    QCOMPARE(nouvelle.surMue, 1);
+    QCOMPARE(nouvelle.date, std::string("12/12/2026"));
+    QCOMPARE(persistant_.typesMensuration, (std::vector<std::string>{"Queue", "Longueur", "Tête"}));
+    QCOMPARE(lignesDe(page()->liste()).first(), QStringLiteral("12/12/2026 : Longueur = 81cm"));
+}
+
+void TestMensuration::removingTheThirdTypeAndTheDetachedMode() {
+    CNouvelleMensuration d(*contexte_, document_.get(), CModeSaisie::edition(1));
+    QCOMPARE(d.type(0)->texte(), QStringLiteral("Longueur"));
+    QCOMPARE(d.taille(1)->text(), QStringLiteral("12"));
+    d.type(2)->definirTexte("Tête");
+    d.supprimerType()->click();
+    QCOMPARE(persistant_.typesMensuration, std::vector<std::string>{"Longueur"});
+    // The edited record is shown again.
+    QCOMPARE(d.type(1)->texte(), QStringLiteral("Tête"));
+
+    CNouvelleMensuration detache(*contexte_, nullptr, CModeSaisie::detache());
+    detache.poids()->setText("90");
+    detache.accept();
+    QCOMPARE(detache.enregistrement().poids, std::string("90"));
+    QCOMPARE(document_->fiche().mensurations.size(), std::size_t{2});
+}
+
+void TestMensuration::graphsListTheirChartsAndTerrariums() {
+    document_->fiche().terrariums.resize(2);
+    document_->fiche().terrariums[0].numero = 7;
+    document_->fiche().terrariums[1].numero = 3;
+    CGraphiques g(*contexte_, *document_);
+    QStringList courbes;
+    for (int i = 0; i < g.courbes()->count(); ++i) {
+        courbes << g.courbes()->itemText(i);
+    }
+    QCOMPARE(courbes, QStringList({"Poids", "Variation températures", "Variation hygrométrie",
+                                   "Variation cycle jour/nuit", "Longueur", "Tête"}));
+    QCOMPARE(g.courbes()->currentIndex(), -1);
+    QCOMPARE(g.terrariums()->itemText(0), QStringLiteral("Terrarium n° : 3"));
+    QVERIFY(!g.terrariums()->isEnabled());
+    g.courbes()->setCurrentIndex(1);
+    QVERIFY(g.terrariums()->isEnabled());
+    g.courbes()->setCurrentIndex(4);
+    QVERIFY(!g.terrariums()->isEnabled());
+
+    plateforme().prevoirDialogue<CGraphiques>([](CGraphiques& graphiques) {
+        QCOMPARE(graphiques.windowTitle(), QStringLiteral("Graphiques"));
+        graphiques.accept();
+    });
+    for (QPushButton* b : page()->findChildren<QPushButton*>()) {
+        if (b->text() == "Graphiques") {
+            b->click();
+        }
+    }
+    QCOMPARE(plateforme().dialogues(), QStringList{"Graphiques"});
+}
+
+void TestMensuration::graphsDrawTheAxesAndThePoints() {
+    document_->fiche().mensurations = {mesure("1/1/2020", "100"), mesure("1/1/2021", "200")};
+    CGraphiques g(*contexte_, *document_);
+    g.courbes()->setCurrentIndex(0);
+    const QImage image = g.zone()->grab().toImage();
+    QCOMPARE(image.size(), QSize(613, 350));
+    const auto couleur = [&image](int x, int y) { return image.pixelColor(x, y); };
+    QCOMPARE(couleur(0, 0), QColor(Qt::white));
+    QCOMPARE(couleur(50, 200), QColor(1, 1, 1));
+    QCOMPARE(couleur(400, 320), QColor(1, 1, 1));
+    QCOMPARE(couleur(53, 95), QColor(1, 1, 1));
+    // The line from the first point, at the origin, to the second, at the
+    // top right, passes through the middle.
+    QCOMPARE(couleur(300, 170), QColor(Qt::red));
+    QCOMPARE(couleur(548, 20), QColor(Qt::red));
+    QCOMPARE(couleur(300, 100), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestMensuration)
+#include "mensuration_test.moc"
