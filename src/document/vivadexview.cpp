@@ -11,6 +11,9 @@
 #include "pages/animal/repas.h"
 #include "pages/animal/reproduction.h"
 #include "pages/animal/soins.h"
+#include "pages/keeping/dangers.h"
+#include "pages/keeping/lots.h"
+#include "pages/keeping/proprietaires.h"
 #include "widgets/barreonglets.h"
 #include "widgets/plateforme.h"
 #include "widgets/valeur.h"
@@ -71,6 +74,12 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
         return new CSoins(*this, this);
     case COnglet::Reproduction:
         return new CReproduction(*this, this);
+    case COnglet::Proprietaires:
+        return new CProprietaires(*this, this);
+    case COnglet::Dangers:
+        return new CDangers(*this, this);
+    case COnglet::Lots:
+        return new CLots(*this, this);
     case COnglet::Observations:
         return new CObservations(*this, this);
     default:

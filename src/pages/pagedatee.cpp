@@ -30,7 +30,7 @@ CPageDatee::CPageDatee(CHoteOnglets& hote, QWidget* parent, const CDispositionPa
     if (!disposition.titreDetails.isEmpty()) {
         details_ = new QGroupBox(disposition.titreDetails, this);
         champsDetails_ = new QFormLayout(details_);
-        auto* titreListe = new QLabel(QStringLiteral("Date"), this);
+        auto* titreListe = new QLabel(disposition.legendeListe, this);
         titreListe->setBuddy(liste_);
         colonneListe_->addWidget(titreListe);
     }

@@ -30,6 +30,8 @@ struct CDispositionPage {
     COrdreSuppression ordre = COrdreSuppression::LectureSeuleDAbord;
     // Whether the first row is selected each time the list is rebuilt.
     bool premiereSelectionnee = true;
+    // The caption over the list, with a details frame.
+    QString legendeListe = QStringLiteral("Date");
 };
 
 // A page that lists the records of one list of the fiche, the most recently

@@ -1,0 +1,251 @@
+#include "document/vivadexdoc.h"
+#include "document/vivadexview.h"
+#include "horloge.h"
+#include "lignes.h"
+#include "pages/keeping/dangers.h"
+#include "pages/keeping/lots.h"
+#include "pages/keeping/modifdangers.h"
+#include "pages/keeping/nouveauproprietaire.h"
+#include "pages/keeping/nouvelevenementlot.h"
+#include "pages/keeping/proprietaires.h"
+#include "persistant.h"
+#include "testinterface.h"
+#include "widgets/listesouvenirs.h"
+#include "widgets/selecteurs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+CFProprietaires proprietaire(const std::string& nom, const std::string& ville,
+                             const std::string& capacitaire = "") {
+    CFProprietaires p;
+    p.nom = nom;
+    p.ville = ville;
+    p.capacitaire = capacitaire;
+    return p;
+}
+
+QStringList entrees(QComboBox* deroulant) {
+    QStringList textes;
+    for (int i = 0; i < deroulant->count(); ++i) {
+        textes << deroulant->itemText(i);
+    }
+    return textes;
+}
+
+} // namespace
+
+// The venomous sheet, the owners with their library, and the lots.
+class TestGardien : public CTestInterface {
+    Q_OBJECT
+
+private slots:
+    void venomousSheetShowsItsValuesAndTelephonesFromPairFour();
+    void venomousDialogKeepsEverythingButAnUnmatchedListValue();
+    void venomousWarningAndReadOnly();
+    void ownersListedLatestFirst();
+    void ownerLibraryByName();
+    void ownerNeedsANameAndTheLibraryModeHandsItBack();
+    void lotEventsTypesAndRemoval();
+
+private:
+    void preparer() override;
+    void terminer() override;
+    template <class P> P* page(int position);
+
+    std::unique_ptr<CContexte> contexte_;
+    std::unique_ptr<CVivadexDoc> document_;
+    std::unique_ptr<CVivadexView> vue_;
+    CPersistant persistant_;
+    CHorloge horloge_;
+};
+
+void TestGardien::preparer() {
+    persistant_ = CPersistant();
+    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
+    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
+    document_ = std::make_unique<CVivadexDoc>();
+    CFDanger& d = document_->fiche().danger;
+    d.dentition = "Vipère";
+    d.effetVenin = "neurotoxique";
+    d.typeSerum = "Viperfav";
+    d.nomTelephone4 = "Centre anti-poison";
+    d.numeroTelephone4 = "04 72 11 69 11";
+    d.numeroTelephone1 = "15";
+    document_->fiche().proprietaires = {proprietaire("P1", "Lyon"), proprietaire("P2", "Nice"),
+                                        proprietaire("P3", "Brest", "oui")};
+    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
+}
+
+void TestGardien::terminer() {
+    vue_.reset();
+}
+
+template <class P> P* TestGardien::page(int position) {
+    return qobject_cast<P*>(vue_->onglets()->widget(position));
+}
+
+void TestGardien::venomousSheetShowsItsValuesAndTelephonesFromPairFour() {
+    auto* dangers = page<CDangers>(9);
+    QVERIFY(dangers != nullptr);
+    QCOMPARE(vue_->onglets()->tabText(9), QStringLiteral("Venimeux"));
+    QCOMPARE(dangers->valeursAffichees(),
+             QStringList({"Vipère", "neurotoxique", "Viperfav", "", "", "Centre anti-poison",
+                          "04 72 11 69 11", "", "", "", "", "", "15"}));
+    CVivadexDoc neuve;
+    CVivadexView vue(neuve, *contexte_);
+    const QStringList vides = qobject_cast<CDangers*>(vue.onglets()->widget(9))->valeursAffichees();
+    QCOMPARE(vides, QStringList(13, QString()));
+}
+
+void TestGardien::venomousDialogKeepsEverythingButAnUnmatchedListValue() {
+    const CFDanger avant = document_->fiche().danger;
+    CFDanger danger = avant;
+    CModifDangers d(danger);
+    QCOMPARE(entrees(d.dentition()), QStringList({"Aglyphe", "Chélicères", "Opistoglyphe",
+                                                  "Proteroglyphe", "Solenopglyphe"}));
+    QCOMPARE(entrees(d.effetVenin()),
+             QStringList({"Actif", "Cytotoxique", "Hémotoxique", "Neurotoxique", "Peu actif"}));
+    QCOMPARE(d.dentition()->currentIndex(), -1);
+    QCOMPARE(d.effetVenin()->currentText(), QStringLiteral("Neurotoxique"));
+    QCOMPARE(d.champ(&CFDanger::nomTelephone4)->accessibleName(), QStringLiteral("Nom 4"));
+    d.accept();
+    CFDanger attendu = avant;
+    attendu.dentition = "";
+    attendu.effetVenin = "Neurotoxique";
+    QCOMPARE(danger, attendu);
+
+    // Through the page: the fiche changes only on OK.
+    plateforme().prevoirDialogue<CModifDangers>([](CModifDangers& m) {
+        m.champ(&CFDanger::nombreFioles)->setText("3");
+        m.reject();
+    });
+    page<CDangers>(9)->modifier();
+    QCOMPARE(document_->fiche().danger.nombreFioles, std::string());
+    plateforme().prevoirDialogue<CModifDangers>([](CModifDangers& m) {
+        m.champ(&CFDanger::nombreFioles)->setText("3");
+        m.accept();
+    });
+    page<CDangers>(9)->modifier();
+    QCOMPARE(document_->fiche().danger.nombreFioles, std::string("3"));
+    QCOMPARE(page<CDangers>(9)->valeursAffichees()[3], QStringLiteral("3"));
+    QVERIFY(document_->estModifie());
+}
+
+void TestGardien::venomousWarningAndReadOnly() {
+    plateforme().prevoirQuestion(true);
+    page<CDangers>(9)->avertissement();
+    QCOMPARE(plateforme().questions().last().titre, QStringLiteral("!!!!"));
+    QVERIFY(plateforme().questions().last().texte.startsWith(
+        "Vous êtes responsable des infos que vous renseignez dans cet onglet.\n"));
+    QVERIFY(plateforme().questions().last().texte.endsWith(QStringLiteral("Mon mail :   ") +
+                                                           CDangers::kContact));
+    document_->fiche().lectureSeule = 1;
+    page<CDangers>(9)->modifier();
+    QCOMPARE(plateforme().prendreTextes(), QStringList{"Cette fiche est en lecture seule"});
+}
+
+void TestGardien::ownersListedLatestFirst() {
+    auto* p = page<CProprietaires>(6);
+    QCOMPARE(lignesDe(p->liste()), QStringList({"P3", "P2", "P1"}));
+    QCOMPARE(p->valeursAffichees()[0], QStringLiteral("P3"));
+    QCOMPARE(p->valeursAffichees()[6], QStringLiteral("oui"));
+    document_->fiche().proprietaires.clear();
+    document_->marquerModifie();
+    QCOMPARE(p->valeursAffichees()[3], QStringLiteral("...."));
+    p->modifier();
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList{"Sélectionnez d'abord ce qui doit être modifié !"});
+}
+
+void TestGardien::ownerLibraryByName() {
+    persistant_.proprietairesConnus = {proprietaire("Dupont", "Lyon", "Non"),
+                                       proprietaire("Martin", "Nice", "?")};
+    CNouveauProprietaire d(*contexte_, document_.get(), CModeSaisie::nouveau());
+    QCOMPARE(entrees(d.nom()->deroulant()), QStringList({"<Nouveau>", "Dupont", "Martin"}));
+    QTest::keyClick(d.nom()->deroulant(), Qt::Key_Down);
+    QTest::keyClick(d.nom()->deroulant(), Qt::Key_Down);
+    QCOMPARE(d.nom()->texte(), QStringLiteral("Dupont"));
+    QCOMPARE(d.champ(&CFProprietaires::ville)->text(), QStringLiteral("Lyon"));
+    QCOMPARE(d.capacitaire()->currentText(), QStringLiteral("Non"));
+    d.champ(&CFProprietaires::ville)->setText("Lille");
+    d.accept();
+    // The library entry of that name is replaced, and the owner appended.
+    QCOMPARE(persistant_.proprietairesConnus.size(), std::size_t{2});
+    QCOMPARE(persistant_.proprietairesConnus[0].ville, std::string("Lille"));
+    QCOMPARE(document_->fiche().proprietaires.back().nom, std::string("Dupont"));
+
+    // Modifying keeps the typed name; a new name is a new library entry.
+    CNouveauProprietaire modifier(*contexte_, document_.get(), CModeSaisie::edition(2));
+    QCOMPARE(modifier.nom()->texte(), QStringLiteral("P3"));
+    QCOMPARE(modifier.capacitaire()->currentText(), QStringLiteral("Oui"));
+    modifier.accept();
+    QCOMPARE(persistant_.proprietairesConnus.size(), std::size_t{3});
+    QCOMPARE(document_->fiche().proprietaires[2].capacitaire, std::string("Oui"));
+
+    // "Suppr" forgets the chosen name, and empties the dialog.
+    CNouveauProprietaire suppr(*contexte_, document_.get(), CModeSaisie::nouveau());
+    suppr.nom()->definirTexte("Martin");
+    suppr.supprimer()->click();
+    QCOMPARE(persistant_.proprietairesConnus.size(), std::size_t{2});
+    QCOMPARE(entrees(suppr.nom()->deroulant()), QStringList({"<Nouveau>", "Dupont", "P3"}));
+    QCOMPARE(suppr.nom()->texte(), QString());
+    QCOMPARE(suppr.capacitaire()->currentIndex(), -1);
+}
+
+void TestGardien::ownerNeedsANameAndTheLibraryModeHandsItBack() {
+    CNouveauProprietaire d(*contexte_, nullptr, CModeSaisie::detache());
+    d.nom()->definirTexte("<Nouveau>");
+    d.accept();
+    QCOMPARE(plateforme().prendreMessages(),
+             (QList<CPlateformeScenario::CEchange>{{"Entrez un nom correct", "!!!!"}}));
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    d.nom()->deroulant()->setEditText("Vendeur");
+    d.accept();
+    QCOMPARE(d.enregistrement().nom, std::string("Vendeur"));
+    QCOMPARE(persistant_.proprietairesConnus.size(), std::size_t{1});
+    QCOMPARE(document_->fiche().proprietaires.size(), std::size_t{3});
+}
+
+void TestGardien::lotEventsTypesAndRemoval() {
+    persistant_.typesEvenementLot = {"Naissance"};
+    auto* p = page<CLots>(11);
+    QCOMPARE(vue_->onglets()->tabText(11), QStringLiteral("Lots"));
+    for (const auto& [date, type] :
+         {std::pair{QDate(2003, 1, 1), "naissance"}, std::pair{QDate(2002, 6, 1), "Vente"}}) {
+        plateforme().prevoirDialogue<CNouvelEvenementLot>([&](CNouvelEvenementLot& d) {
+            d.date()->definirDate(date);
+            d.type()->deroulant()->setEditText(type);
+            d.accept();
+        });
+        p->ajouter();
+    }
+    plateforme().prevoirDialogue<CNouvelEvenementLot>([](CNouvelEvenementLot& d) {
+        d.date()->definirDate(std::nullopt);
+        d.accept();
+    });
+    p->ajouter();
+    QCOMPARE(lignesDe(p->liste()),
+             QStringList({"? : ", "1/6/2002 : Vente", "1/1/2003 : naissance"}));
+    // A type differing only in case adds nothing.
+    QCOMPARE(persistant_.typesEvenementLot, (std::vector<std::string>{"Vente", "Naissance"}));
+
+    CNouvelEvenementLot modifier(*contexte_, document_.get(), CModeSaisie::edition(1));
+    QCOMPARE(modifier.type()->texte(), QStringLiteral("Vente"));
+    modifier.note()->setPlainText("tapé");
+    modifier.type()->definirTexte("Vente");
+    modifier.type()->boutonEnlever()->click();
+    QCOMPARE(persistant_.typesEvenementLot, std::vector<std::string>{"Naissance"});
+    QCOMPARE(modifier.type()->texte(), QStringLiteral("Vente"));
+    QCOMPARE(modifier.note()->toPlainText(), QString());
+}
+
+QTEST_MAIN(TestGardien)
+#include "gardien_test.moc"
