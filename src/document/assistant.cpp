@@ -55,6 +55,7 @@ CAssistant::CAssistant(CVivadexDoc& document, const CContexte& contexte, QWidget
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
     auto* creer = new QPushButton(QStringLiteral("CREER"), this);
     reserverEntree(this, creer);
+    ordonnerTabulation(this);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(etape(this, QStringLiteral("Etape 1 - Nom ou identification"),

@@ -40,4 +40,5 @@ void CDialogueEntree::terminerDisposition() {
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout()->addWidget(boutons);
     reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
+    ordonnerTabulation(this);
 }

@@ -103,6 +103,7 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     disposition->addLayout(droite, 1);
     resize(760, 460);
     reserverEntree(this, valider_);
+    ordonnerTabulation(this);
 
     connect(liste_, &QListWidget::currentRowChanged, this, &CDialogueMemos::afficherSelection);
     connect(liste_, &QListWidget::itemDoubleClicked, this, &CDialogueMemos::modifier);

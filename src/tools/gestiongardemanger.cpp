@@ -33,6 +33,7 @@ CGestionGardeManger::CGestionGardeManger(const CContexte& contexte, CModeStock m
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
     auto* valider = new QPushButton(QStringLiteral("Valider"), this);
     reserverEntree(this, valider);
+    ordonnerTabulation(this);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(annuler);

@@ -126,6 +126,7 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
     auto* valider = new QPushButton(QStringLiteral("Valider"), this);
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
     reserverEntree(this, valider);
+    ordonnerTabulation(this);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
     bas->addWidget(valider);

@@ -81,6 +81,7 @@ CModifDangers::CModifDangers(CFDanger& danger, QWidget* parent)
     disposition->addWidget(telephones);
     disposition->addWidget(boutons);
     reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
+    ordonnerTabulation(this);
 }
 
 QLineEdit* CModifDangers::champ(std::string CFDanger::*membre) const {

@@ -170,6 +170,16 @@ void TestGardien::ownerLibraryByName() {
                                        proprietaire("Martin", "Nice", "?")};
     CNouveauProprietaire d(*contexte_, document_.get(), CModeSaisie::nouveau());
     QCOMPARE(entrees(d.nom()->deroulant()), QStringList({"<Nouveau>", "Dupont", "Martin"}));
+    // Tab follows the rows: the name, its button, then the address.
+    const auto suivant = [](QWidget* w) {
+        QWidget* apres = w->nextInFocusChain();
+        while (w->isAncestorOf(apres)) {
+            apres = apres->nextInFocusChain();
+        }
+        return apres;
+    };
+    QCOMPARE(suivant(d.nom()->deroulant()), d.supprimer());
+    QCOMPARE(suivant(d.supprimer()), d.champ(&CFProprietaires::adresse));
     QTest::keyClick(d.nom()->deroulant(), Qt::Key_Down);
     QTest::keyClick(d.nom()->deroulant(), Qt::Key_Down);
     QCOMPARE(d.nom()->texte(), QStringLiteral("Dupont"));
