@@ -5,6 +5,7 @@
 #include "app/fichiersrecents.h"
 #include "app/gestionfiches.h"
 #include "app/icones.h"
+#include "document/impression.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "tools/astuces.h"
@@ -250,6 +251,11 @@ void CMainFrame::brancherFiches() {
             vue->optionsFiche();
         }
     });
+    c.brancher(CCommande::Impression, this, [this, &f] {
+        if (CVivadexDoc* document = f.documentActif()) {
+            imprimerFiche(contexte_, *document, this);
+        }
+    });
     c.brancher(CCommande::ModeAffichage, this, [&f] {
         if (CVivadexView* vue = f.vueActive()) {
             vue->modeAffichage();
@@ -268,8 +274,8 @@ void CMainFrame::actualiserEtat() {
     setWindowTitle(ficheOuverte ? QStringLiteral("Vivadex - ") + document->nom()
                                 : QStringLiteral("Vivadex"));
     for (CCommande c : {CCommande::Fermer, CCommande::CopieSauvegarde, CCommande::OptionsFiche,
-                        CCommande::ModeAffichage, CCommande::NouvelleFenetre, CCommande::Cascade,
-                        CCommande::Mosaique, CCommande::ReorganiserIcones}) {
+                        CCommande::Impression, CCommande::ModeAffichage, CCommande::NouvelleFenetre,
+                        CCommande::Cascade, CCommande::Mosaique, CCommande::ReorganiserIcones}) {
         commandes_->action(c)->setEnabled(ficheOuverte);
     }
     commandes_->action(CCommande::Enregistrer)->setEnabled(ficheOuverte && document->estModifie());
