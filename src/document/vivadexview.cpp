@@ -13,6 +13,7 @@
 #include "pages/animal/soins.h"
 #include "pages/keeping/dangers.h"
 #include "pages/keeping/lots.h"
+#include "pages/keeping/photos.h"
 #include "pages/keeping/proprietaires.h"
 #include "widgets/barreonglets.h"
 #include "widgets/plateforme.h"
@@ -78,6 +79,8 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
         return new CProprietaires(*this, this);
     case COnglet::Dangers:
         return new CDangers(*this, this);
+    case COnglet::Photos:
+        return new CPhotos(*this, this);
     case COnglet::Lots:
         return new CLots(*this, this);
     case COnglet::Observations:
