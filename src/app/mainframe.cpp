@@ -57,6 +57,12 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
       fiches_(new CGestionFiches(*zone_, contexte_, recents_, this)) {
     setWindowTitle(QStringLiteral("Vivadex"));
     setWindowIcon(iconeVivadex());
+    contexte_.ficheOuverte = [this](const std::string& chemin) {
+        const QString absolu = QFileInfo(QString::fromStdString(chemin)).absoluteFilePath();
+        const QList<CVivadexDoc*> documents = fiches_->documents();
+        return std::any_of(documents.begin(), documents.end(),
+                           [&](const CVivadexDoc* d) { return d->chemin() == absolu; });
+    };
     setFixedSize(910, 720);
     zone_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(zone_);

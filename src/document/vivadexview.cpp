@@ -12,6 +12,7 @@
 #include "pages/animal/reproduction.h"
 #include "pages/animal/soins.h"
 #include "pages/keeping/dangers.h"
+#include "pages/keeping/genealogie.h"
 #include "pages/keeping/lots.h"
 #include "pages/keeping/photos.h"
 #include "pages/keeping/proprietaires.h"
@@ -83,6 +84,8 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
         return new CPhotos(*this, this);
     case COnglet::Lots:
         return new CLots(*this, this);
+    case COnglet::Genealogie:
+        return new CGenealogie(*this, this);
     case COnglet::Observations:
         return new CObservations(*this, this);
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CHorloge;
@@ -7,10 +8,12 @@ class CPersistant;
 class CPlateforme;
 
 // What the pages and dialogs reach through the main window: the platform,
-// the shared data, the clock and the data-file prefix.
+// the shared data, the clock and the data-file prefix, and whether a fiche
+// file is open in a window (without a main window, none is).
 struct CContexte {
     CPlateforme& plateforme;
     CPersistant& persistant;
     const CHorloge& horloge;
     std::string cheminDonnees;
+    std::function<bool(const std::string&)> ficheOuverte = [](const std::string&) { return false; };
 };
