@@ -19,6 +19,22 @@ namespace {
 
 const QColor kFond(1, 1, 1);
 
+// A button whose long text goes on several lines: the column beside the
+// 590-pixel area is narrow.
+QPushButton* boutonSurLignes(QWidget* parent, const QString& texte) {
+    auto* bouton = new QPushButton(parent);
+    bouton->setAccessibleName(texte);
+    auto* etiquette = new QLabel(texte, bouton);
+    etiquette->setWordWrap(true);
+    etiquette->setAlignment(Qt::AlignCenter);
+    etiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* disposition = new QVBoxLayout(bouton);
+    disposition->setContentsMargins(6, 4, 6, 4);
+    disposition->addWidget(etiquette);
+    bouton->setMinimumHeight(disposition->sizeHint().height());
+    return bouton;
+}
+
 } // namespace
 
 CZonePhoto::CZonePhoto(QWidget* parent) : QWidget(parent) {
@@ -75,7 +91,7 @@ CPhotos::CPhotos(CHoteOnglets& hote, QWidget* parent)
     chemin_->setAccessibleName(QStringLiteral("Chemin de la photo"));
     chemin_->setMaximumHeight(70);
     const auto bouton = [this](const char* texte, void (CPhotos::*action)()) {
-        auto* b = new QPushButton(QString::fromUtf8(texte), this);
+        QPushButton* b = boutonSurLignes(this, QString::fromUtf8(texte));
         connect(b, &QPushButton::clicked, this, action);
         return b;
     };
@@ -99,11 +115,11 @@ CPhotos::CPhotos(CHoteOnglets& hote, QWidget* parent)
     fleches->addWidget(bouton("Droite", &CPhotos::droite));
     colonne->addLayout(fleches);
     colonne->addStretch(1);
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+    auto* gauche = new QWidget(this);
+    gauche->setLayout(colonne);
+    gauche->setFixedWidth(230);
     auto* disposition = new QHBoxLayout(this);
-    disposition->addLayout(colonne);
+    disposition->addWidget(gauche);
     disposition->addWidget(zone_, 0, Qt::AlignTop);
 }
 

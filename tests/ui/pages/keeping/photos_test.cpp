@@ -63,6 +63,8 @@ QString TestPhotos::image(const QString& nom, QSize taille, QImageIOHandler::Tra
 
 void TestPhotos::theCounterAddsAndGoesRound() {
     QVERIFY(page_ != nullptr);
+    // The album and its column fit the 910-pixel window with every tab.
+    QVERIFY(vue_->minimumSizeHint().width() <= 890);
     QCOMPARE(page_->compteur()->text(), QStringLiteral("0/0"));
     page_->droite();
     QCOMPARE(page_->compteur()->text(), QStringLiteral("0/0"));
