@@ -3,8 +3,8 @@
 #include "document/modeaffichage.h"
 #include "document/vivadexdoc.h"
 #include "pages/animal/editiongeneral.h"
+#include "widgets/clavier.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QDir>
 #include <QFileInfo>

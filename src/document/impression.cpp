@@ -3,9 +3,9 @@
 #include "document/vivadexdoc.h"
 #include "fichier.h"
 #include "horloge.h"
+#include "widgets/clavier.h"
 #include "widgets/dates.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

@@ -2,8 +2,8 @@
 
 #include "document/coeur/onglets.h"
 #include "fichevivadex.h"
+#include "widgets/clavier.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

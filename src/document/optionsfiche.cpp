@@ -1,8 +1,8 @@
 #include "document/optionsfiche.h"
 
 #include "document/coeur/optionsfiche.h"
+#include "widgets/clavier.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

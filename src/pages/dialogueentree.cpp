@@ -1,9 +1,9 @@
 #include "pages/dialogueentree.h"
 
 #include "horloge.h"
+#include "widgets/clavier.h"
 #include "widgets/dates.h"
 #include "widgets/selecteurs.h"
-#include "widgets/valeur.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

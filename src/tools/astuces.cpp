@@ -4,7 +4,7 @@
 #include "fichier.h"
 #include "persistant.h"
 #include "tools/coeur/astuces.h"
-#include "widgets/valeur.h"
+#include "widgets/clavier.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

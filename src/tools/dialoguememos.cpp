@@ -4,10 +4,10 @@
 #include "persistant.h"
 #include "tools/coeur/memos.h"
 #include "valeurs.h"
+#include "widgets/clavier.h"
 #include "widgets/dates.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "tools/experience.h"
 
 #include "tools/coeur/experience.h"
+#include "widgets/clavier.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,8 +4,8 @@
 #include "persistant.h"
 #include "tools/coeur/gardemanger.h"
 #include "tools/gestiongardemanger.h"
+#include "widgets/clavier.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,9 +2,9 @@
 
 #include "persistant.h"
 #include "widgets/champquantite.h"
+#include "widgets/clavier.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,60 +1,10 @@
 #include "widgets/valeur.h"
 
 #include <QLabel>
-#include <QLayout>
-#include <QPushButton>
 
 QLabel* creerValeur(QWidget* parent, const QString& texte) {
     auto* valeur = new QLabel(texte, parent);
     valeur->setTextFormat(Qt::PlainText);
     valeur->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return valeur;
-}
-
-void reserverEntree(QWidget* dialogue, QPushButton* defaut) {
-    for (QPushButton* bouton : dialogue->findChildren<QPushButton*>()) {
-        bouton->setAutoDefault(bouton == defaut);
-    }
-    if (defaut != nullptr) {
-        defaut->setDefault(true);
-    }
-}
-
-namespace {
-
-// The controls that take the focus, in the order the layout shows them.
-void collecter(QLayout* disposition, QList<QWidget*>& controles);
-
-void collecter(QWidget* widget, QList<QWidget*>& controles) {
-    if (widget->isHidden()) {
-        return;
-    }
-    if (widget->layout() != nullptr) {
-        collecter(widget->layout(), controles);
-    } else if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
-        controles.append(widget);
-    }
-}
-
-void collecter(QLayout* disposition, QList<QWidget*>& controles) {
-    for (int i = 0; i < disposition->count(); ++i) {
-        QLayoutItem* element = disposition->itemAt(i);
-        if (element->widget() != nullptr) {
-            collecter(element->widget(), controles);
-        } else if (element->layout() != nullptr) {
-            collecter(element->layout(), controles);
-        }
-    }
-}
-
-} // namespace
-
-void ordonnerTabulation(QWidget* dialogue) {
-    QList<QWidget*> controles;
-    if (dialogue->layout() != nullptr) {
-        collecter(dialogue->layout(), controles);
-    }
-    for (int i = 1; i < controles.size(); ++i) {
-        QWidget::setTabOrder(controles[i - 1], controles[i]);
-    }
 }

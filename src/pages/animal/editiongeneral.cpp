@@ -3,11 +3,11 @@
 #include "horloge.h"
 #include "pages/animal/cadresgeneral.h"
 #include "valeurs.h"
+#include "widgets/clavier.h"
 #include "widgets/dates.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
 #include "widgets/selecteurs.h"
-#include "widgets/valeur.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "document/vivadexdoc.h"
 #include "persistant.h"
+#include "widgets/clavier.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QGroupBox>

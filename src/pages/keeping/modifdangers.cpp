@@ -1,7 +1,7 @@
 #include "pages/keeping/modifdangers.h"
 
 #include "pages/keeping/coeur/fichegardien.h"
-#include "widgets/valeur.h"
+#include "widgets/clavier.h"
 
 #include <QCollator>
 #include <QComboBox>

@@ -1,0 +1,12 @@
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+// Enter presses `defaut` and only it: no other button of the dialog takes
+// Enter when it has the focus (a delete button must never).
+void reserverEntree(QWidget* dialogue, QPushButton* defaut);
+
+// Tab follows the visual order of a dialog's layout (rows, then the
+// controls of each row), whatever order the controls were made in.
+void ordonnerTabulation(QWidget* dialogue);
