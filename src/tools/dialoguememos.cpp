@@ -116,6 +116,7 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     connect(titre_, &CListeSouvenirs::choisi, this, &CDialogueMemos::choisirTitre);
     connect(repetitions_, &QButtonGroup::idClicked, this,
             [this](int choix) { mois_->setEnabled(choix != 0); });
+    date_->setDate(versQDate(horloge_.maintenant()));
     actualiser();
 }
 
