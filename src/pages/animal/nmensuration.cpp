@@ -35,14 +35,6 @@ protected:
     }
 };
 
-// The record's fields of each row, top row first.
-using Champ = std::string CFMensuration::*;
-constexpr std::array<std::pair<Champ, Champ>, 3> kRangs{{
-    {&CFMensuration::nomMesure3, &CFMensuration::valeurMesure3},
-    {&CFMensuration::nomMesure2, &CFMensuration::valeurMesure2},
-    {&CFMensuration::nomMesure1, &CFMensuration::valeurMesure1},
-}};
-
 } // namespace
 
 CNMensuration::CNMensuration(CHoteOnglets& hote, QWidget* parent)
@@ -90,7 +82,7 @@ void CNMensuration::choisirRang(int rang) {
     actualiser();
     if (const auto position = positionSelectionnee()) {
         const CFMensuration& mesure = enregistrements()[*position];
-        placerJauge(mesure.*kRangs[static_cast<std::size_t>(rang)].second);
+        placerJauge(mesure.*kRangsMesure[static_cast<std::size_t>(rang)].second);
     }
 }
 
@@ -107,8 +99,8 @@ void CNMensuration::montrer(const CFMensuration* mesure) {
     const CFMensuration vide;
     const CFMensuration& m = mesure != nullptr ? *mesure : vide;
     for (std::size_t rang = 0; rang < types_.size(); ++rang) {
-        types_[rang]->setText(QString::fromStdString(m.*kRangs[rang].first));
-        tailles_[rang]->setText(QString::fromStdString(m.*kRangs[rang].second));
+        types_[rang]->setText(QString::fromStdString(m.*kRangsMesure[rang].first));
+        tailles_[rang]->setText(QString::fromStdString(m.*kRangsMesure[rang].second));
     }
     poids_->setText(QString::fromStdString(m.poids));
     surMue_->setText(m.surMue == 1 ? QStringLiteral("Oui") : QStringLiteral("Non"));

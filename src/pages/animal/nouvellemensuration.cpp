@@ -14,18 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-// The record's fields of each row, top row first.
-using Champ = std::string CFMensuration::*;
-constexpr std::array<std::pair<Champ, Champ>, 3> kRangs{{
-    {&CFMensuration::nomMesure3, &CFMensuration::valeurMesure3},
-    {&CFMensuration::nomMesure2, &CFMensuration::valeurMesure2},
-    {&CFMensuration::nomMesure1, &CFMensuration::valeurMesure1},
-}};
-
-} // namespace
-
 CNouvelleMensuration::CNouvelleMensuration(const CContexte& contexte, CVivadexDoc* document,
                                            CModeSaisie mode, QWidget* parent)
     : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::mensurations,
@@ -70,8 +58,8 @@ void CNouvelleMensuration::initialiser() {
         return;
     }
     for (std::size_t rang = 0; rang < types_.size(); ++rang) {
-        types_[rang]->definirTexte(QString::fromStdString(mesure->*kRangs[rang].first));
-        tailles_[rang]->setText(QString::fromStdString(mesure->*kRangs[rang].second));
+        types_[rang]->definirTexte(QString::fromStdString(mesure->*kRangsMesure[rang].first));
+        tailles_[rang]->setText(QString::fromStdString(mesure->*kRangsMesure[rang].second));
     }
     note_->setPlainText(QString::fromStdString(mesure->note));
     poids_->setText(QString::fromStdString(mesure->poids));
@@ -86,8 +74,8 @@ CFMensuration CNouvelleMensuration::construire() {
         // A new type is remembered once; a known one keeps its spelling.
         const std::string type = typeDeMesure(types, types_[rang]->texte().toStdString());
         retenir(types, type);
-        mesure.*kRangs[rang].first = type;
-        mesure.*kRangs[rang].second = tailles_[rang]->text().toStdString();
+        mesure.*kRangsMesure[rang].first = type;
+        mesure.*kRangsMesure[rang].second = tailles_[rang]->text().toStdString();
     }
     mesure.date = date_->texte();
     mesure.poids = poids_->text().toStdString();

@@ -51,11 +51,9 @@ std::optional<sys_seconds> dateDuPoint(const std::string& texte) {
 // The value of a measure type in a record: the first row holding it, first
 // row first; none when no row has that type.
 std::optional<double> tailleDuType(const CFMensuration& m, const std::string& type) {
-    for (const auto& [nom, valeur] :
-         {std::pair{&m.nomMesure3, &m.valeurMesure3}, std::pair{&m.nomMesure2, &m.valeurMesure2},
-          std::pair{&m.nomMesure1, &m.valeurMesure1}}) {
-        if (*nom == type) {
-            return lireTaille(*valeur);
+    for (const auto& [nom, valeur] : kRangsMesure) {
+        if (m.*nom == type) {
+            return lireTaille(m.*valeur);
         }
     }
     return std::nullopt;

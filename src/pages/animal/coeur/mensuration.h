@@ -7,9 +7,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The measurements page, its dialog and the graphs dialog, without widgets.
+
+// A record's (type, size) fields of each row of the dialog, top row first.
+using CChampMesure = std::string CFMensuration::*;
+inline constexpr std::array<std::pair<CChampMesure, CChampMesure>, 3> kRangsMesure{{
+    {&CFMensuration::nomMesure3, &CFMensuration::valeurMesure3},
+    {&CFMensuration::nomMesure2, &CFMensuration::valeurMesure2},
+    {&CFMensuration::nomMesure1, &CFMensuration::valeurMesure1},
+}};
 
 // "12/3/2003 : Longueur = 80cm", or "12/3/2003 Poids = 250 g" when the first
 // row has no size.
