@@ -5,6 +5,7 @@
 #include "widgets/contexte.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class CSelecteurDate;
@@ -45,11 +46,14 @@ private:
     QFormLayout* champs_;
 };
 
-// An entry dialog for a record of type T in one list of the fiche. The
-// dialog writes how its controls show a record and how they build one.
+// An entry dialog for a record of type T in one list of the fiche, or in a
+// list inside one of its records (a terrarium's variations). The dialog
+// writes how its controls show a record and how they build one.
 template <class T> class CDialogueEnregistrement : public CDialogueEntree {
 public:
     using Liste = std::vector<T> CFicheVivadex::*;
+    // The list in a fiche; none when it no longer exists.
+    using AccesListe = std::function<std::vector<T>*(CFicheVivadex&)>;
 
     // The record built by the last OK.
     const T& enregistrement() const { return enregistrement_; }
@@ -59,7 +63,7 @@ public:
             return;
         }
         enregistrement_ = construire();
-        if (!mode().estDetache() && document() != nullptr) {
+        if (!mode().estDetache() && liste() != nullptr) {
             stocker(document()->fiche(), enregistrement_);
             document()->marquerModifie();
         }
@@ -69,12 +73,21 @@ public:
 protected:
     CDialogueEnregistrement(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
                             Liste liste, const QString& titre, QWidget* parent)
-        : CDialogueEntree(contexte, document, mode, titre, parent), liste_(liste) {}
+        : CDialogueEnregistrement(
+              contexte, document, mode, [liste](CFicheVivadex& fiche) { return &(fiche.*liste); },
+              titre, parent) {}
+    CDialogueEnregistrement(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
+                            AccesListe liste, const QString& titre, QWidget* parent)
+        : CDialogueEntree(contexte, document, mode, titre, parent), liste_(std::move(liste)) {}
 
+    // The list the dialog stores in; none without a document.
+    std::vector<T>* liste() const {
+        return document() != nullptr ? liste_(document()->fiche()) : nullptr;
+    }
     // The record being edited; null in the other modes.
     const T* edite() const {
-        return document() != nullptr ? enregistrementEdite(document()->fiche().*liste_, mode())
-                                     : nullptr;
+        const std::vector<T>* enregistrements = liste();
+        return enregistrements != nullptr ? enregistrementEdite(*enregistrements, mode()) : nullptr;
     }
     // False, after telling the keeper why, when OK must not close.
     virtual bool valable() { return true; }
@@ -84,10 +97,10 @@ protected:
     // Puts the record in the fiche by the mode; a page whose records touch
     // more than their list (the pantry) says so here.
     virtual void stocker(CFicheVivadex& fiche, const T& enregistrement) {
-        stockerSelonMode(fiche.*liste_, mode(), enregistrement);
+        stockerSelonMode(*liste_(fiche), mode(), enregistrement);
     }
 
 private:
-    Liste liste_;
+    AccesListe liste_;
     T enregistrement_;
 };

@@ -1,13 +1,12 @@
 #include "pages/keeping/nouveauproprietaire.h"
 
+#include "pages/coeur/bibliotheque.h"
 #include "pages/keeping/coeur/fichegardien.h"
 #include "persistant.h"
-#include "widgets/listesouvenirs.h"
-#include "widgets/plateforme.h"
+#include "widgets/nombibliotheque.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,17 +21,13 @@ CNouveauProprietaire::CNouveauProprietaire(const CContexte& contexte, CVivadexDo
                                            CModeSaisie mode, QWidget* parent)
     : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::proprietaires,
                               QStringLiteral("Nouveau Propriétaire"), parent),
-      nom_(new CListeSouvenirs(noms_, QString(), false, this)),
-      supprimer_(new QPushButton(QStringLiteral("Suppr"), this)), capacitaire_(new QComboBox(this)),
-      mail_(new QPlainTextEdit(this)) {
+      nom_(creerNomBibliotheque(contexte.persistant.proprietairesConnus, this)),
+      capacitaire_(new QComboBox(this)), mail_(new QPlainTextEdit(this)) {
     for (const char* reponse : kCapacitaire) {
         capacitaire_->addItem(QString::fromUtf8(reponse));
     }
     mail_->setMaximumHeight(60);
-    auto* ligneNom = new QHBoxLayout;
-    ligneNom->addWidget(nom_, 1);
-    ligneNom->addWidget(supprimer_);
-    champs()->addRow(QStringLiteral("Nom et prénom"), ligneNom);
+    champs()->addRow(QStringLiteral("Nom et prénom"), nom_);
     const std::pair<Champ, const char*> lignes[] = {{&CFProprietaires::adresse, "Adresse"},
                                                     {&CFProprietaires::codePostal, "Code postal"},
                                                     {&CFProprietaires::ville, "Ville"},
@@ -49,11 +44,8 @@ CNouveauProprietaire::CNouveauProprietaire(const CContexte& contexte, CVivadexDo
     champs_.emplace_back(&CFProprietaires::anneeNaissance, annee);
     champs()->addRow(QStringLiteral("Année de naiss"), annee);
     terminerDisposition();
-    connect(nom_, &CListeSouvenirs::choisi, this, &CNouveauProprietaire::choisirNom);
-    connect(supprimer_, &QPushButton::clicked, this,
-            &CNouveauProprietaire::supprimerDeLaBibliotheque);
+    connect(nom_, &CNomBibliotheque::choisi, this, &CNouveauProprietaire::choisirNom);
 
-    remplirNoms();
     afficher(CFProprietaires());
     if (const CFProprietaires* proprietaire = edite()) {
         afficher(*proprietaire);
@@ -61,6 +53,10 @@ CNouveauProprietaire::CNouveauProprietaire(const CContexte& contexte, CVivadexDo
         nom_->deroulant()->setCurrentIndex(-1);
         nom_->deroulant()->setEditText(QString::fromStdString(proprietaire->nom));
     }
+}
+
+QPushButton* CNouveauProprietaire::supprimer() const {
+    return nom_->supprimer();
 }
 
 QLineEdit* CNouveauProprietaire::champ(Champ membre) const {
@@ -72,16 +68,7 @@ QLineEdit* CNouveauProprietaire::champ(Champ membre) const {
     return nullptr;
 }
 
-void CNouveauProprietaire::remplirNoms() {
-    noms_ = {kNouveau};
-    for (const CFProprietaires& connu : contexte().persistant.proprietairesConnus) {
-        noms_.push_back(connu.nom);
-    }
-    nom_->remplir();
-}
-
 void CNouveauProprietaire::afficher(const CFProprietaires& proprietaire) {
-    nom_->definirTexte(QString::fromStdString(proprietaire.nom));
     for (const auto& [membre, edition] : champs_) {
         edition->setText(QString::fromStdString(proprietaire.*membre));
     }
@@ -90,50 +77,23 @@ void CNouveauProprietaire::afficher(const CFProprietaires& proprietaire) {
     capacitaire_->setCurrentIndex(item ? static_cast<int>(*item) : -1);
 }
 
-void CNouveauProprietaire::choisirNom(int index) {
+void CNouveauProprietaire::choisirNom(std::optional<std::size_t> entree) {
     const std::vector<CFProprietaires>& bibliotheque = contexte().persistant.proprietairesConnus;
-    if (index >= 1 && static_cast<std::size_t>(index) <= bibliotheque.size()) {
-        afficher(bibliotheque[static_cast<std::size_t>(index) - 1]);
-        return;
-    }
-    afficher(CFProprietaires());
-    // "<Nouveau>" stays chosen, so that the arrow keys go on to the names.
-    const QSignalBlocker silence(nom_->deroulant());
-    nom_->deroulant()->setCurrentIndex(index);
-}
-
-void CNouveauProprietaire::supprimerDeLaBibliotheque() {
-    const int index = nom_->deroulant()->currentIndex();
-    std::vector<CFProprietaires>& bibliotheque = contexte().persistant.proprietairesConnus;
-    if (index >= 1 && static_cast<std::size_t>(index) <= bibliotheque.size() &&
-        nom_->texte() == nom_->deroulant()->itemText(index)) {
-        bibliotheque.erase(bibliotheque.begin() + index - 1);
-    }
-    remplirNoms();
-    afficher(CFProprietaires());
-}
-
-std::string CNouveauProprietaire::nomSaisi() const {
-    const std::string nom = nom_->texte().toStdString();
-    return nom == kNouveau ? std::string() : nom;
+    afficher(entree && *entree < bibliotheque.size() ? bibliotheque[*entree] : CFProprietaires());
 }
 
 bool CNouveauProprietaire::valable() {
-    if (!nomSaisi().empty()) {
-        return true;
-    }
-    contexte().plateforme.message(QStringLiteral("Entrez un nom correct"), kTitreInformation);
-    return false;
+    return nom_->exigerNom(contexte().plateforme);
 }
 
 CFProprietaires CNouveauProprietaire::construire() {
     CFProprietaires proprietaire;
-    proprietaire.nom = nomSaisi();
+    proprietaire.nom = nom_->nom();
     for (const auto& [membre, edition] : champs_) {
         proprietaire.*membre = edition->text().toStdString();
     }
     proprietaire.mail = mail_->toPlainText().toStdString();
     proprietaire.capacitaire = capacitaire_->currentText().toStdString();
-    retenirProprietaire(contexte().persistant.proprietairesConnus, proprietaire);
+    retenirParNom(contexte().persistant.proprietairesConnus, proprietaire);
     return proprietaire;
 }

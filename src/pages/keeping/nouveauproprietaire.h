@@ -3,10 +3,11 @@
 #include "fproprietaires.h"
 #include "pages/dialogueentree.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-class CListeSouvenirs;
+class CNomBibliotheque;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,13 +20,11 @@ class CNouveauProprietaire : public CDialogueEnregistrement<CFProprietaires> {
     Q_OBJECT
 
 public:
-    static constexpr const char* kNouveau = "<Nouveau>";
-
     CNouveauProprietaire(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
                          QWidget* parent = nullptr);
 
-    CListeSouvenirs* nom() const { return nom_; }
-    QPushButton* supprimer() const { return supprimer_; }
+    CNomBibliotheque* nom() const { return nom_; }
+    QPushButton* supprimer() const;
     QComboBox* capacitaire() const { return capacitaire_; }
     // The line edit of a field other than the name and the certificate.
     QLineEdit* champ(std::string CFProprietaires::*membre) const;
@@ -36,16 +35,11 @@ protected:
     CFProprietaires construire() override;
 
 private:
-    void remplirNoms();
+    // Every field but the name.
     void afficher(const CFProprietaires& proprietaire);
-    void choisirNom(int index);
-    void supprimerDeLaBibliotheque();
-    std::string nomSaisi() const;
+    void choisirNom(std::optional<std::size_t> entree);
 
-    // "<Nouveau>" then the library's names, as the drop-down shows them.
-    std::vector<std::string> noms_;
-    CListeSouvenirs* nom_;
-    QPushButton* supprimer_;
+    CNomBibliotheque* nom_;
     QComboBox* capacitaire_;
     QPlainTextEdit* mail_;
     std::vector<std::pair<std::string CFProprietaires::*, QLineEdit*>> champs_;

@@ -18,22 +18,6 @@ TEST(FicheGardien, ItemsAreFoundIgnoringCase) {
     EXPECT_EQ(itemDe(items, "Peut-être"), std::nullopt);
 }
 
-TEST(FicheGardien, TheLibraryKeepsOneOwnerOfEachName) {
-    CFProprietaires dupont;
-    dupont.nom = "Dupont";
-    dupont.ville = "Lyon";
-    std::vector<CFProprietaires> bibliotheque{dupont};
-    dupont.ville = "Paris";
-    retenirProprietaire(bibliotheque, dupont);
-    ASSERT_EQ(bibliotheque.size(), 1u);
-    EXPECT_EQ(bibliotheque[0].ville, "Paris");
-    // A name in another case is another person.
-    CFProprietaires minuscule = dupont;
-    minuscule.nom = "dupont";
-    retenirProprietaire(bibliotheque, minuscule);
-    EXPECT_EQ(bibliotheque.size(), 2u);
-}
-
 TEST(FicheGardien, LotLines) {
     CFLots lot;
     lot.date = "?";

@@ -2,8 +2,6 @@
 
 #include "cp1252.h"
 
-#include <algorithm>
-
 std::optional<std::size_t> itemDe(const std::vector<std::string>& items,
                                   const std::string& valeur) {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -12,18 +10,6 @@ std::optional<std::size_t> itemDe(const std::vector<std::string>& items,
         }
     }
     return std::nullopt;
-}
-
-void retenirProprietaire(std::vector<CFProprietaires>& bibliotheque,
-                         const CFProprietaires& proprietaire) {
-    const auto meme =
-        std::find_if(bibliotheque.begin(), bibliotheque.end(),
-                     [&](const CFProprietaires& connu) { return connu.nom == proprietaire.nom; });
-    if (meme != bibliotheque.end()) {
-        *meme = proprietaire;
-    } else {
-        bibliotheque.push_back(proprietaire);
-    }
 }
 
 std::string ligneLot(const CFLots& lot) {

@@ -33,10 +33,5 @@ std::optional<std::size_t> itemDe(const std::vector<std::string>& items, const s
 
 inline constexpr std::array<const char*, 3> kCapacitaire{"Oui", "Non", "?"};
 
-// Keeps a copy of an owner confirmed in the dialog in the library: in place
-// of the first entry of the same name (compared as typed), or at the tail.
-void retenirProprietaire(std::vector<CFProprietaires>& bibliotheque,
-                         const CFProprietaires& proprietaire);
-
 // The list lines.
 std::string ligneLot(const CFLots& lot); // "1/1/2003 : Naissance"

@@ -11,6 +11,7 @@
 #include "persistant.h"
 #include "testinterface.h"
 #include "widgets/listesouvenirs.h"
+#include "widgets/nombibliotheque.h"
 #include "widgets/selecteurs.h"
 
 #include <QComboBox>
