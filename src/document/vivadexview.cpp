@@ -12,6 +12,7 @@
 #include "pages/animal/reproduction.h"
 #include "pages/animal/soins.h"
 #include "pages/keeping/dangers.h"
+#include "pages/keeping/description.h"
 #include "pages/keeping/genealogie.h"
 #include "pages/keeping/lots.h"
 #include "pages/keeping/photos.h"
@@ -80,6 +81,8 @@ CPage* CVivadexView::creerPage(COnglet onglet) {
         return new CProprietaires(*this, this);
     case COnglet::Dangers:
         return new CDangers(*this, this);
+    case COnglet::Terrarium:
+        return new CDescription(*this, this);
     case COnglet::Photos:
         return new CPhotos(*this, this);
     case COnglet::Lots:
