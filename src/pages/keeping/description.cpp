@@ -111,7 +111,10 @@ CDescription::CDescription(CHoteOnglets& hote, QWidget* parent)
         auto* ligneValeur = new QHBoxLayout;
         ligneValeur->addWidget(new QLabel(QStringLiteral("Variation :"), this));
         ligneValeur->addWidget(valeurs_[t], 1);
-        ligneValeur->addWidget(new QLabel(QString::fromUtf8(kTypesVariation[t].unite), this));
+        // Units of one width: the four boxes line up.
+        auto* unite = new QLabel(QString::fromUtf8(kTypesVariation[t].unite), this);
+        unite->setFixedWidth(unite->fontMetrics().horizontalAdvance(QStringLiteral("min.")));
+        ligneValeur->addWidget(unite);
         auto* case_ = new QVBoxLayout;
         case_->addWidget(titre);
         case_->addWidget(listes_[t], 1);

@@ -37,6 +37,7 @@ CNouvelleVariation::CNouvelleVariation(const CContexte& contexte, CVivadexDoc& d
     type_->setCurrentIndex(-1);
     date_->rendreObligatoire();
     aide_->setToolTip(QStringLiteral("Aide pour les graphiques"));
+    aide_->setFixedWidth(aide_->fontMetrics().horizontalAdvance(aide_->text()) + 24);
     champs()->addRow(QStringLiteral("Choix du type"), type_);
     champs()->addRow(QStringLiteral("Date"), date_);
     auto* ligneValeur = new QHBoxLayout;
