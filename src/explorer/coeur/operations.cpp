@@ -1,0 +1,134 @@
+#include "operations.h"
+
+#include "arborescence.h"
+#include "erreurarchive.h"
+#include "fichier.h"
+#include "fichierfiche.h"
+#include "valeurs.h"
+
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<CFicheVivadex> lire(const std::string& chemin) {
+    try {
+        return lireFiche(lireFichier(chemin)).fiche;
+    } catch (const CErreurFichier&) {
+    } catch (const CErreurArchive&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
+                             const CChangementFiche& changer, const CSuiviLot& suivi) {
+    CBilanLot bilan;
+    for (std::size_t i = 0; i < chemins.size(); ++i) {
+        if (!suivi.continuer(i, chemins.size())) {
+            bilan.interrompu = true;
+            break;
+        }
+        const std::string& chemin = chemins[i];
+        std::error_code erreur;
+        if (fs::is_directory(chemin, erreur)) {
+            continue;
+        }
+        std::optional<CFicheVivadex> fiche = lire(chemin);
+        if (!fiche) {
+            bilan.illisibles.push_back(chemin);
+            continue;
+        }
+        if (suivi.estOuverte(chemin)) {
+            bilan.ouvertes.push_back(chemin);
+            continue;
+        }
+        if (!changer(*fiche)) {
+            bilan.refusees.push_back(chemin);
+            continue;
+        }
+        try {
+            enregistrerFiche(chemin, *fiche);
+            ++bilan.modifiees;
+        } catch (const CErreurFichier& e) {
+            bilan.nonEnregistrees.emplace_back(chemin, e.what());
+        }
+    }
+    return bilan;
+}
+
+CChangementFiche proteger(std::string motDePasse) {
+    return [motDePasse = std::move(motDePasse)](CFicheVivadex& fiche) {
+        if (fiche.lectureSeule != 0) {
+            return false;
+        }
+        fiche.lectureSeule = 1;
+        fiche.motDePasse = motDePasse;
+        return true;
+    };
+}
+
+CChangementFiche liberer(std::string motDePasse) {
+    return [motDePasse = std::move(motDePasse)](CFicheVivadex& fiche) {
+        if (fiche.lectureSeule == 0 || fiche.motDePasse != motDePasse) {
+            return false;
+        }
+        fiche.lectureSeule = 0;
+        fiche.motDePasse.clear();
+        return true;
+    };
+}
+
+std::optional<int> lireNombre(const std::string& texte) {
+    std::size_t debut = 0;
+    while (debut < texte.size() && std::isspace(static_cast<unsigned char>(texte[debut]))) {
+        ++debut;
+    }
+    if (debut < texte.size() && texte[debut] == '+') {
+        ++debut;
+    }
+    int nombre = 0;
+    const auto [fin, erreur] =
+        std::from_chars(texte.data() + debut, texte.data() + texte.size(), nombre);
+    return erreur == std::errc() ? std::optional(nombre) : std::nullopt;
+}
+
+std::vector<std::string> nomsNumerotes(const std::string& modele, int nombre) {
+    const std::string base = modele.size() >= 4 ? modele.substr(0, modele.size() - 4) : "";
+    std::vector<std::string> noms;
+    for (int k = 1; k <= nombre; ++k) {
+        noms.push_back(base + "_" + std::to_string(k) + ".vdx");
+    }
+    return noms;
+}
+
+bool nomDeCopieValable(const std::string& nom) {
+    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos &&
+           nom.find('\0') == std::string::npos;
+}
+
+bool copierModele(const std::string& modele, const std::string& destination,
+                  const CMoment& maintenant) {
+    const fs::path cible(destination);
+    if (!nomDeCopieValable(cible.filename().string()) || !copierSansRemplacer(modele, cible)) {
+        return false;
+    }
+    std::optional<CFicheVivadex> fiche = lire(destination);
+    if (!fiche) {
+        return false;
+    }
+    const std::string nom = cible.filename().string();
+    fiche->general.petitNom = nom.size() >= 4 ? nom.substr(0, nom.size() - 4) : "";
+    fiche->general.dateNaissance = fiche->general.dateArrivee = texteDate(maintenant.date());
+    fiche->general.neCaptif = "Oui";
+    try {
+        enregistrerFiche(destination, *fiche);
+    } catch (const CErreurFichier&) {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "fichevivadex.h"
+#include "horloge.h"
+
+#include <optional>
+#include <string>
+
+// The summary of an animal that the explorer shows beside its tree, and
+// the day counts of the group table, without widgets.
+
+// Whole days from the day written "%d/%d/%d" (at 01:01:01) to `maintenant`;
+// none for "?" or a text that is not a date. Any year is counted.
+std::optional<long> joursDepuis(const std::string& date, const CMoment& maintenant);
+
+// "%d ans, %d mois, %d jours (total jours : %d)." from a birth date, a "?"
+// day or month standing for today's; "?" without a day, a month and a year.
+std::string ageDepuis(const std::string& dateNaissance, const CMoment& maintenant);
+
+// The tail meal and the newest moult and substrate change (from the tail).
+const CFRepas* dernierRepas(const CFicheVivadex& fiche);
+const CFQuotidien* dernierEvenement(const CFicheVivadex& fiche, const std::string& evenement);
+
+struct CResume {
+    std::string nom;
+    std::string etat;
+    std::string nomVernaculaire;
+    std::string genre;
+    std::string espece;
+    std::string sexe;
+    std::string age;
+    std::string proprietaire;
+    std::string origine;
+    std::string dateAcquisition;
+    std::string cites;
+    std::string nomTaille;
+    std::string taille;
+    std::string poids;
+    std::string repas;
+    std::string joursRepas;
+    std::string joursSubstrat;
+    std::string joursMue;
+    std::string terrarium;
+    std::string typeTerrarium;
+
+    bool operator==(const CResume&) const = default;
+};
+
+CResume resumer(const CFicheVivadex& fiche, const CMoment& maintenant);
+// What a file that is not a readable fiche shows: "?" everywhere.
+CResume resumeInconnu();

@@ -1,0 +1,141 @@
+#include "dossiertemporaire.h"
+#include "explorer/coeur/operations.h"
+#include "fichier.h"
+#include "fichierfiche.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ecrireFiche(const fs::path& chemin, const std::string& nom, bool protegee = false,
+                 const std::string& motDePasse = "") {
+    CFicheVivadex f;
+    f.general.petitNom = nom;
+    f.lectureSeule = protegee ? 1 : 0;
+    f.motDePasse = motDePasse;
+    enregistrerFiche(chemin, f);
+}
+
+CFicheVivadex relire(const fs::path& chemin) {
+    return lireFiche(lireFichier(chemin)).fiche;
+}
+
+CFSoins soin(const std::string& probleme) {
+    CFSoins s;
+    s.date = "12/12/2026";
+    s.probleme = probleme;
+    return s;
+}
+
+} // namespace
+
+TEST(Operations, AnEntryForEveryFicheThatTakesIt) {
+    CDossierTemporaire d;
+    ecrireFiche(d / "a.vdx", "A");
+    ecrireFiche(d / "protegee.vdx", "P", true);
+    ecrireFiche(d / "ouverte.vdx", "O");
+    ecrireFiche(d / "b.vdx", "B");
+    CDossierTemporaire::ecrire(d / "abimee.vdx", "pas une fiche");
+    fs::create_directory(d / "dossier");
+    const std::string protegee = CDossierTemporaire::lire(d / "protegee.vdx");
+    const std::string ouverte = CDossierTemporaire::lire(d / "ouverte.vdx");
+
+    CSuiviLot suivi;
+    suivi.estOuverte = [&](const std::string& c) { return c == (d / "ouverte.vdx").string(); };
+    const std::vector<std::string> chemins{
+        (d / "a.vdx").string(),      (d / "dossier").string(),     (d / "protegee.vdx").string(),
+        (d / "abimee.vdx").string(), (d / "ouverte.vdx").string(), (d / "absente.vdx").string(),
+        (d / "b.vdx").string()};
+    const CBilanLot bilan =
+        appliquerAuxFiches(chemins, ajouterEntree(&CFicheVivadex::soins, soin("Mue")), suivi);
+    EXPECT_EQ(bilan.modifiees, 2u);
+    EXPECT_EQ(bilan.refusees, std::vector<std::string>{chemins[2]});
+    EXPECT_EQ(bilan.illisibles, (std::vector<std::string>{chemins[3], chemins[5]}));
+    EXPECT_EQ(bilan.ouvertes, std::vector<std::string>{chemins[4]});
+    EXPECT_FALSE(bilan.interrompu);
+    for (const char* nom : {"a.vdx", "b.vdx"}) {
+        ASSERT_EQ(relire(d / nom).soins.size(), 1u) << nom;
+        EXPECT_EQ(relire(d / nom).soins[0], soin("Mue"));
+    }
+    EXPECT_EQ(CDossierTemporaire::lire(d / "protegee.vdx"), protegee);
+    EXPECT_EQ(CDossierTemporaire::lire(d / "ouverte.vdx"), ouverte);
+    EXPECT_EQ(CDossierTemporaire::lire(d / "abimee.vdx"), "pas une fiche");
+}
+
+TEST(Operations, StoppedHalfWayEveryFicheIsWholeAndEitherOldOrNew) {
+    CDossierTemporaire d;
+    std::vector<std::string> chemins;
+    for (int i = 0; i < 6; ++i) {
+        chemins.push_back((d / ("f" + std::to_string(i) + ".vdx")).string());
+        ecrireFiche(chemins.back(), std::to_string(i));
+    }
+    CSuiviLot suivi;
+    suivi.continuer = [](std::size_t fait, std::size_t total) {
+        EXPECT_EQ(total, 6u);
+        return fait < 3;
+    };
+    const CBilanLot bilan =
+        appliquerAuxFiches(chemins, ajouterEntree(&CFicheVivadex::soins, soin("x")), suivi);
+    EXPECT_TRUE(bilan.interrompu);
+    EXPECT_EQ(bilan.modifiees, 3u);
+    for (std::size_t i = 0; i < chemins.size(); ++i) {
+        EXPECT_EQ(relire(chemins[i]).soins.size(), i < 3 ? 1u : 0u) << i;
+    }
+    // No temporary file is left beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.chemin()), fs::directory_iterator()), 6);
+}
+
+TEST(Operations, ProtectionByPassword) {
+    CDossierTemporaire d;
+    ecrireFiche(d / "libre.vdx", "L");
+    ecrireFiche(d / "secret.vdx", "S", true, "secret");
+    const std::vector<std::string> chemins{(d / "libre.vdx").string(), (d / "secret.vdx").string()};
+    CBilanLot bilan = appliquerAuxFiches(chemins, proteger("mdp"));
+    EXPECT_EQ(bilan.modifiees, 1u);
+    EXPECT_EQ(bilan.refusees, std::vector<std::string>{chemins[1]});
+    EXPECT_EQ(relire(chemins[0]).motDePasse, "mdp");
+    EXPECT_EQ(relire(chemins[1]).motDePasse, "secret");
+
+    bilan = appliquerAuxFiches(chemins, liberer("Secret"));
+    EXPECT_EQ(bilan.modifiees, 0u);
+    EXPECT_EQ(bilan.refusees.size(), 2u);
+    bilan = appliquerAuxFiches(chemins, liberer("secret"));
+    EXPECT_EQ(bilan.modifiees, 1u);
+    EXPECT_EQ(relire(chemins[1]).lectureSeule, 0);
+    EXPECT_EQ(relire(chemins[1]).motDePasse, "");
+    EXPECT_EQ(relire(chemins[0]).lectureSeule, 1);
+}
+
+TEST(Operations, NumbersAndNamesOfCopies) {
+    const std::pair<const char*, std::optional<int>> nombres[] = {
+        {"3", 3}, {" 12 fiches", 12}, {"-2", -2}, {"", std::nullopt}, {"trois", std::nullopt}};
+    for (const auto& [texte, nombre] : nombres) {
+        EXPECT_EQ(lireNombre(texte), nombre) << texte;
+    }
+    EXPECT_EQ(nomsNumerotes("Boa.vdx", 3),
+              (std::vector<std::string>{"Boa_1.vdx", "Boa_2.vdx", "Boa_3.vdx"}));
+    EXPECT_TRUE(nomsNumerotes("Boa.vdx", 0).empty());
+    EXPECT_TRUE(nomDeCopieValable("Kaa 2.vdx"));
+    for (const char* nom : {"", "..", "../Kaa.vdx", "a/b.vdx"}) {
+        EXPECT_FALSE(nomDeCopieValable(nom)) << nom;
+    }
+}
+
+TEST(Operations, ACopyIsBornTodayAndNeverReplacesAFiche) {
+    CDossierTemporaire d;
+    ecrireFiche(d / "Boa.vdx", "Modèle");
+    ecrireFiche(d / "Boa_2.vdx", "Déjà là");
+    const std::string existante = CDossierTemporaire::lire(d / "Boa_2.vdx");
+    const CMoment maintenant{2026, 12, 12, 10, 0, 0};
+    EXPECT_TRUE(copierModele((d / "Boa.vdx").string(), (d / "Boa_1.vdx").string(), maintenant));
+    EXPECT_FALSE(copierModele((d / "Boa.vdx").string(), (d / "Boa_2.vdx").string(), maintenant));
+    EXPECT_EQ(CDossierTemporaire::lire(d / "Boa_2.vdx"), existante);
+    const CFGeneral copie = relire(d / "Boa_1.vdx").general;
+    EXPECT_EQ(copie.petitNom, "Boa_1");
+    EXPECT_EQ(copie.dateNaissance, "12/12/2026");
+    EXPECT_EQ(copie.dateArrivee, "12/12/2026");
+    EXPECT_EQ(copie.neCaptif, "Oui");
+    EXPECT_EQ(relire(d / "Boa.vdx").general.petitNom, "Modèle");
+}
