@@ -1,6 +1,7 @@
 #include "app/mainframe.h"
 
 #include "app/apropos.h"
+#include "app/childframe.h"
 #include "app/commandes.h"
 #include "app/fichiersrecents.h"
 #include "app/gestionfiches.h"
@@ -8,12 +9,15 @@
 #include "document/impression.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
+#include "explorer/arbreview.h"
+#include "explorer/optionscheptel.h"
 #include "tools/astuces.h"
 #include "tools/dialoguememos.h"
 #include "tools/experience.h"
 #include "tools/gardemanger.h"
 #include "tools/rappelmemo.h"
 #include "widgets/dates.h"
+#include "widgets/donnees.h"
 #include "widgets/plateforme.h"
 
 #include <QAction>
@@ -199,24 +203,31 @@ void CMainFrame::brancherCommandes() {
                [this] { plateforme_.ouvrirAvecLeSysteme(QString::fromLatin1(kAdresseSite)); });
     c.brancher(CCommande::APropos, this, &CMainFrame::aPropos);
     c.brancher(CCommande::Memos, this, [this] {
-        if (modifiable({CPersistant::kReglages, CPersistant::kMemos})) {
+        if (exigerModifiable(contexte_, {CPersistant::kReglages, CPersistant::kMemos})) {
             CDialogueMemos dialogue(persistant_, plateforme_, horloge_, this);
             plateforme_.executer(dialogue);
         }
     });
     c.brancher(CCommande::GardeManger, this, [this] {
-        if (modifiable({CPersistant::kReglages})) {
+        if (exigerModifiable(contexte_, {CPersistant::kReglages})) {
             CGardeManger dialogue(contexte_, this);
             plateforme_.executer(dialogue);
         }
     });
     c.brancher(CCommande::Experience, this, [this] {
-        if (modifiable({CPersistant::kReglages})) {
+        if (exigerModifiable(contexte_, {CPersistant::kReglages})) {
             CExperience dialogue(persistant_, plateforme_, horloge_, this);
             plateforme_.executer(dialogue);
         }
     });
     c.brancher(CCommande::Astuces, this, &CMainFrame::montrerAstuces);
+    c.brancher(CCommande::AfficherExplorateur, this, &CMainFrame::afficherExplorateur);
+    c.brancher(CCommande::OptionsExplorateur, this, [this] {
+        if (exigerModifiable(contexte_, {CPersistant::kReglages})) {
+            COptionsCheptel dialogue(contexte_, this);
+            plateforme_.executer(dialogue);
+        }
+    });
 
     QAction* outils = c.action(CCommande::BarreOutils);
     outils->setCheckable(true);
@@ -373,22 +384,26 @@ bool CMainFrame::demarrer() {
     return true;
 }
 
-bool CMainFrame::modifiable(std::initializer_list<CPersistant::Fichier> fichiers) {
-    for (CPersistant::Fichier f : fichiers) {
-        if (!persistant_.modifiable(f)) {
-            plateforme_.message(
-                QStringLiteral("Le fichier %1 n'a pas pu être lu : ce qu'il contient ne peut pas "
-                               "être modifié tant que Vivadex est ouvert.")
-                    .arg(QString::fromStdString(cheminDonnees_) +
-                         QString::fromLatin1(CPersistant::kNomsFichiers[f])),
-                kTitreInformation);
-            return false;
-        }
+void CMainFrame::afficherExplorateur() {
+    if (explorateur_) {
+        zone_->setActiveSubWindow(explorateur_);
+        return;
     }
-    return true;
+    auto* fenetre = new CChildFrame;
+    auto* vue = new CArbreView(contexte_, fenetre);
+    vue->definirOuvertureFiche([this](const QString& chemin) { fiches_->ouvrirFiche(chemin); });
+    fenetre->setWidget(vue);
+    explorateur_ = fenetre;
+    zone_->addSubWindow(fenetre);
+    fenetre->showMaximized();
+    zone_->setActiveSubWindow(fenetre);
+    actualiserEtat();
 }
 
 void CMainFrame::apresDemarrage() {
+    if (persistant_.explorateurAuDemarrage != 0) {
+        afficherExplorateur();
+    }
     const CMoment maintenant = horloge_.maintenant();
     rappelerMemos(persistant_.memos, maintenant.date(), [this](const CFMemos& memo) {
         // Once the window is closed, the pass shows nothing more.

@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <string>
 
 class CCommandes;
@@ -46,6 +48,9 @@ public:
 
     // The menu bar of the program without an open fiche, or over one.
     void appliquerMenu(bool ficheOuverte);
+    // The stock explorer, in its window of the work area; never two.
+    void afficherExplorateur();
+    QMdiSubWindow* explorateur() const { return explorateur_; }
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -68,9 +73,6 @@ private:
     void astucesAuDemarrage();
     void montrerAstuces();
     void enregistrerDonnees();
-    // True when changes to what these files hold can be saved; otherwise the
-    // keeper is told why the change is refused.
-    bool modifiable(std::initializer_list<CPersistant::Fichier> fichiers);
     void aPropos();
 
     CPlateforme& plateforme_;
@@ -92,4 +94,5 @@ private:
     QLabel* panneauLectureSeule_ = nullptr;
     QLabel* panneauModifiee_ = nullptr;
     QLabel* panneauDate_ = nullptr;
+    QPointer<QMdiSubWindow> explorateur_;
 };

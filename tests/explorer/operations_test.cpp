@@ -117,9 +117,9 @@ TEST(Operations, NumbersAndNamesOfCopies) {
     EXPECT_EQ(nomsNumerotes("Boa.vdx", 3),
               (std::vector<std::string>{"Boa_1.vdx", "Boa_2.vdx", "Boa_3.vdx"}));
     EXPECT_TRUE(nomsNumerotes("Boa.vdx", 0).empty());
-    EXPECT_TRUE(nomDeCopieValable("Kaa 2.vdx"));
+    EXPECT_TRUE(nomSimpleValable("Kaa 2.vdx"));
     for (const char* nom : {"", "..", "../Kaa.vdx", "a/b.vdx"}) {
-        EXPECT_FALSE(nomDeCopieValable(nom)) << nom;
+        EXPECT_FALSE(nomSimpleValable(nom)) << nom;
     }
 }
 
@@ -129,9 +129,10 @@ TEST(Operations, ACopyIsBornTodayAndNeverReplacesAFiche) {
     ecrireFiche(d / "Boa_2.vdx", "Déjà là");
     const std::string existante = CDossierTemporaire::lire(d / "Boa_2.vdx");
     const CMoment maintenant{2026, 12, 12, 10, 0, 0};
-    EXPECT_TRUE(copierModele((d / "Boa.vdx").string(), (d / "Boa_1.vdx").string(), maintenant));
-    EXPECT_FALSE(copierModele((d / "Boa.vdx").string(), (d / "Boa_2.vdx").string(), maintenant));
+    EXPECT_TRUE(copierModele((d / "Boa.vdx").string(), "Boa_1.vdx", maintenant));
+    EXPECT_FALSE(copierModele((d / "Boa.vdx").string(), "Boa_2.vdx", maintenant));
     EXPECT_EQ(CDossierTemporaire::lire(d / "Boa_2.vdx"), existante);
+    EXPECT_FALSE(copierModele((d / "Boa.vdx").string(), "../Boa_3.vdx", maintenant));
     const CFGeneral copie = relire(d / "Boa_1.vdx").general;
     EXPECT_EQ(copie.petitNom, "Boa_1");
     EXPECT_EQ(copie.dateNaissance, "12/12/2026");

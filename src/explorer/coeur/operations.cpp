@@ -106,22 +106,23 @@ std::vector<std::string> nomsNumerotes(const std::string& modele, int nombre) {
     return noms;
 }
 
-bool nomDeCopieValable(const std::string& nom) {
+bool nomSimpleValable(const std::string& nom) {
     return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos &&
            nom.find('\0') == std::string::npos;
 }
 
-bool copierModele(const std::string& modele, const std::string& destination,
-                  const CMoment& maintenant) {
-    const fs::path cible(destination);
-    if (!nomDeCopieValable(cible.filename().string()) || !copierSansRemplacer(modele, cible)) {
+bool copierModele(const std::string& modele, const std::string& nom, const CMoment& maintenant) {
+    if (!nomSimpleValable(nom)) {
         return false;
     }
-    std::optional<CFicheVivadex> fiche = lire(destination);
+    const fs::path destination = fs::path(modele).parent_path() / nom;
+    if (!copierSansRemplacer(modele, destination)) {
+        return false;
+    }
+    std::optional<CFicheVivadex> fiche = lire(destination.string());
     if (!fiche) {
         return false;
     }
-    const std::string nom = cible.filename().string();
     fiche->general.petitNom = nom.size() >= 4 ? nom.substr(0, nom.size() - 4) : "";
     fiche->general.dateNaissance = fiche->general.dateArrivee = texteDate(maintenant.date());
     fiche->general.neCaptif = "Oui";

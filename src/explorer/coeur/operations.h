@@ -62,10 +62,9 @@ CChangementFiche liberer(std::string motDePasse);
 std::optional<int> lireNombre(const std::string& texte);
 // "Boa.vdx" gives "Boa_1.vdx" ... "Boa_<n>.vdx".
 std::vector<std::string> nomsNumerotes(const std::string& modele, int nombre);
-// A name of a copy: a file name of the model's folder, not a path.
-bool nomDeCopieValable(const std::string& nom);
-// Copies the model to `destination`, which must not exist, then names the
-// copy after its file and makes it born in captivity today. False when the
-// copy could not be made.
-bool copierModele(const std::string& modele, const std::string& destination,
-                  const CMoment& maintenant);
+// A name of a file or folder within its folder, not a path.
+bool nomSimpleValable(const std::string& nom);
+// Copies the model under the name `nom` in its folder, where no file may
+// have that name yet, then names the animal after the file and makes it born
+// in captivity today. False when the copy could not be made.
+bool copierModele(const std::string& modele, const std::string& nom, const CMoment& maintenant);

@@ -59,7 +59,7 @@ private slots:
     void menuOverAFiche();
     void toolbarInOrder();
     void statusBarHasFourPanes();
-    void laterFeaturesAreDisabled();
+    void printOutNeedsAFicheOtherCommandsAreOn();
     void internetCommandsOnlyTellWhy();
     void documentationOpensTheSite();
     void sharedDataSavedWhenTheWindowCloses();
@@ -175,14 +175,12 @@ void TestMainFrame::statusBarHasFourPanes() {
     QCOMPARE(panneaux.last()->text(), QStringLiteral("samedi 12 décembre 2026"));
 }
 
-void TestMainFrame::laterFeaturesAreDisabled() {
+void TestMainFrame::printOutNeedsAFicheOtherCommandsAreOn() {
     auto fenetre = creer();
-    for (CCommande c :
-         {CCommande::Impression, CCommande::AfficherExplorateur, CCommande::OptionsExplorateur}) {
-        QVERIFY(!fenetre->commandes().action(c)->isEnabled());
-    }
+    QVERIFY(!fenetre->commandes().action(CCommande::Impression)->isEnabled());
     for (CCommande c : {CCommande::Echange, CCommande::LivreOr, CCommande::Documentation,
-                        CCommande::APropos, CCommande::Quitter, CCommande::BarreOutils}) {
+                        CCommande::APropos, CCommande::Quitter, CCommande::BarreOutils,
+                        CCommande::AfficherExplorateur, CCommande::OptionsExplorateur}) {
         QVERIFY(fenetre->commandes().action(c)->isEnabled());
     }
 }

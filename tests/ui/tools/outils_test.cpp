@@ -169,6 +169,8 @@ void TestOutils::startShowsTipsOnceThenDueMemos() {
     demain.date = "13/12/2026";
     demain.titre = "Demain";
     donnees.memos = {aujourdhui, demain};
+    // The explorer opens at start too, on a stock folder yet to be made.
+    donnees.repertoireCheptel = "/dossier/absent";
     donnees.enregistrer(installation_->cheminDonnees());
     ecrire(installation_->fichierDonnees("Tips.dat"), "Nombre d'astuces : 1\n#<\n0-Une.#>\n");
 
@@ -188,6 +190,7 @@ void TestOutils::startShowsTipsOnceThenDueMemos() {
     QCOMPARE(fenetre.persistant().memos.size(), std::size_t{1});
     QCOMPARE(fenetre.persistant().memos[0].titre, std::string("Demain"));
     QVERIFY(fenetre.persistant().astucesMontrees);
+    QVERIFY(fenetre.explorateur() != nullptr);
 
     // From the menu, the tips show whatever the setting.
     fenetre.persistant().astucesAuDemarrage = 0;

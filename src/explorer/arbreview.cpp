@@ -1,0 +1,456 @@
+#include "explorer/arbreview.h"
+
+#include "erreurarchive.h"
+#include "explorer/coeur/arborescence.h"
+#include "explorer/coeur/groupes.h"
+#include "explorer/coeur/resume.h"
+#include "fichier.h"
+#include "fichierfiche.h"
+#include "persistant.h"
+#include "widgets/plateforme.h"
+#include "widgets/valeur.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRoleDossier = Qt::UserRole;
+const QString kSansSelectionFichier =
+    QStringLiteral("Sélectionnez un fichier dans l'explorateur du cheptel");
+const QString kSansSelectionDossier =
+    QStringLiteral("Sélectionnez un répertoire dans l'explorateur du cheptel");
+const QString kMauvaiseRacine =
+    QStringLiteral("Veuillez saisir un bon répertoire de travail dans 'Options Cheptel'");
+const QString kMauvaiseRacineOptions =
+    QStringLiteral("Veuillez saisir un bon répertoire de travail dans options");
+
+// The boxes of "Infos", in the order of the panel.
+constexpr std::array<std::string CResume::*, 20> kChampsResume{&CResume::nom,
+                                                               &CResume::etat,
+                                                               &CResume::nomVernaculaire,
+                                                               &CResume::genre,
+                                                               &CResume::espece,
+                                                               &CResume::sexe,
+                                                               &CResume::age,
+                                                               &CResume::proprietaire,
+                                                               &CResume::origine,
+                                                               &CResume::dateAcquisition,
+                                                               &CResume::cites,
+                                                               &CResume::nomTaille,
+                                                               &CResume::taille,
+                                                               &CResume::poids,
+                                                               &CResume::repas,
+                                                               &CResume::joursRepas,
+                                                               &CResume::joursSubstrat,
+                                                               &CResume::joursMue,
+                                                               &CResume::terrarium,
+                                                               &CResume::typeTerrarium};
+
+const char* const kBoutons[] = {
+    "Infos sur le groupe",  "Supprimer groupe",    "Créer groupe",       "Ajouter repas",
+    "Ajouter quotidien",    "Ajouter mensuration", "Ajouter soin",       "Ajouter reproduction",
+    "Ajouter propriétaire", "Ajouter observation", "Ajouter terrarium",  "Lecture seule",
+    "Suprr. lecture seule", "Selectionner racine", "Insérer répertoire", "Supprimer répertoire",
+    "Insérer fiche",        "Supprimer fiche",     "Editer fiche",       "Copier fiche",
+    "Vider la corbeille"};
+
+void (CArbreView::*const kActions[])() = {
+    &CArbreView::infosGroupe,           &CArbreView::supprimerGroupe,
+    &CArbreView::creerGroupe,           &CArbreView::ajouterRepas,
+    &CArbreView::ajouterQuotidien,      &CArbreView::ajouterMensuration,
+    &CArbreView::ajouterSoin,           &CArbreView::ajouterReproduction,
+    &CArbreView::ajouterProprietaire,   &CArbreView::ajouterObservation,
+    &CArbreView::ajouterTerrarium,      &CArbreView::lectureSeule,
+    &CArbreView::supprimerLectureSeule, &CArbreView::selectionnerRacine,
+    &CArbreView::insererRepertoire,     &CArbreView::supprimerRepertoire,
+    &CArbreView::insererFiche,          &CArbreView::supprimerFiche,
+    &CArbreView::editerFiche,           &CArbreView::copierFiche,
+    &CArbreView::viderCorbeille};
+
+QLineEdit* creerCase(QWidget* parent) {
+    auto* c = new QLineEdit(parent);
+    c->setReadOnly(true);
+    return c;
+}
+
+void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
+                   QList<QTreeWidgetItem*>& hauts, const QIcon& dossier, const QIcon& fichier) {
+    for (const CNoeud& n : noeuds) {
+        auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(n.nom)});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+        item->setIcon(0, n.dossier ? dossier : fichier);
+        item->setData(0, kRoleDossier, n.dossier);
+        if (parent != nullptr) {
+            parent->addChild(item);
+        } else {
+            hauts.append(item);
+        }
+        ajouterNoeuds(n.enfants, item, hauts, dossier, fichier);
+    }
+}
+
+} // namespace
+
+CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
+    : QWidget(parent), contexte_(contexte), groupes_(new QComboBox(this)),
+      arbre_(new QTreeWidget(this)) {
+    setWindowTitle(QStringLiteral("Explorateur du cheptel"));
+    auto* titre = new QLabel(QStringLiteral("Explorateur du cheptel"), this);
+    QFont police = titre->font();
+    police.setBold(true);
+    police.setPointSize(police.pointSize() + 4);
+    titre->setFont(police);
+    groupes_->setAccessibleName(QStringLiteral("Groupe"));
+    arbre_->setHeaderHidden(true);
+    arbre_->setAccessibleName(QStringLiteral("Cheptel"));
+    arbre_->setUniformRowHeights(true);
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(titre);
+    gauche->addWidget(groupes_);
+    gauche->addWidget(arbre_, 1);
+
+    auto* options = new QGroupBox(QStringLiteral("Options"), this);
+    auto* grille = new QGridLayout(options);
+    for (std::size_t i = 0; i < std::size(kBoutons); ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kBoutons[i]), this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, kActions[i]);
+        grille->addWidget(b, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        boutons_.push_back(b);
+    }
+    grille->setRowStretch(grille->rowCount(), 1);
+
+    auto* infos = new QGroupBox(QStringLiteral("Infos"), this);
+    auto* formulaire = new QFormLayout(infos);
+    for (std::size_t i = 0; i < kChampsResume.size(); ++i) {
+        resume_.push_back(creerCase(this));
+    }
+    const auto ligne = [this](std::initializer_list<QWidget*> widgets) {
+        auto* l = new QHBoxLayout;
+        for (QWidget* w : widgets) {
+            l->addWidget(w, qobject_cast<QLineEdit*>(w) != nullptr ? 1 : 0);
+        }
+        return l;
+    };
+    const QStringList etiquettes{
+        "Nom :",  "Etat courrant :", "Nom vernaculaire :", "Genre :",   "Espèce :",
+        "Sexe :", "Age :",           "Propriétaire :",     "Origine :", "Date d'acquisition :",
+        "CITES :"};
+    for (int i = 0; i < etiquettes.size(); ++i) {
+        formulaire->addRow(etiquettes[i], resume_[static_cast<std::size_t>(i)]);
+    }
+    const auto texte = [this](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
+    formulaire->addRow(QStringLiteral("Taille :"),
+                       ligne({resume_[11], texte(": "), resume_[12], texte("cm")}));
+    formulaire->addRow(QStringLiteral("Poids :"), ligne({resume_[13], texte("g")}));
+    formulaire->addRow(QStringLiteral("Dernier repas :"),
+                       ligne({resume_[14], texte("il y a"), resume_[15], texte("jours")}));
+    formulaire->addRow(QStringLiteral("Changement du substrat il y a  :"),
+                       ligne({resume_[16], texte("jours")}));
+    formulaire->addRow(QStringLiteral("Dernière mue il y a :"),
+                       ligne({resume_[17], texte("jours")}));
+    formulaire->addRow(QStringLiteral("Terrarium :"), resume_[18]);
+    formulaire->addRow(QStringLiteral("Type :"), resume_[19]);
+
+    auto* disposition = new QHBoxLayout(this);
+    disposition->addLayout(gauche, 3);
+    disposition->addWidget(options, 2);
+    disposition->addWidget(infos, 3);
+
+    connect(arbre_, &QTreeWidget::itemSelectionChanged, this, &CArbreView::afficherResume);
+    connect(arbre_, &QTreeWidget::itemDoubleClicked, this, &CArbreView::ouvrirSelection);
+    connect(groupes_, &QComboBox::activated, this, &CArbreView::choisirGroupe);
+    construire();
+}
+
+QPushButton* CArbreView::bouton(const QString& texte) const {
+    for (QPushButton* b : boutons_) {
+        if (b->text() == texte) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+const std::string& CArbreView::racine() const {
+    return contexte_.persistant.repertoireCheptel;
+}
+
+void CArbreView::message(const QString& texte) const {
+    contexte_.plateforme.message(texte, kTitreInformation);
+}
+
+void CArbreView::construire() {
+    arbre_->clear();
+    groupes_->clear();
+    std::string& racine = contexte_.persistant.repertoireCheptel;
+    if (racine.empty()) {
+        racine = contexte_.plateforme
+                     .repertoire(QStringLiteral("Sélectionnez le répertoire du cheptel où placer "
+                                                "toutes vos fiches d'animaux :"))
+                     .toStdString();
+        if (racine.empty()) {
+            return;
+        }
+    }
+    const QIcon dossier = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon fichier = style()->standardIcon(QStyle::SP_FileIcon);
+    QList<QTreeWidgetItem*> hauts;
+    ajouterNoeuds(lireArborescence(racine, contexte_.persistant.corbeilleVisible != 0), nullptr,
+                  hauts, dossier, fichier);
+    arbre_->addTopLevelItems(hauts);
+    remplirGroupes(QStringLiteral("Sélectionnez un groupe"));
+}
+
+void CArbreView::remplirGroupes(const QString& premier) {
+    groupes_->clear();
+    groupes_->addItem(premier);
+    for (const CTableauChaines& groupe : contexte_.persistant.groupes) {
+        groupes_->addItem(QString::fromStdString(nomGroupe(groupe)));
+    }
+    groupes_->setCurrentIndex(0);
+}
+
+QTreeWidgetItem* CArbreView::selection() const {
+    const QList<QTreeWidgetItem*> choix = arbre_->selectedItems();
+    return choix.isEmpty() ? nullptr : choix.front();
+}
+
+bool CArbreView::estDossier(const QTreeWidgetItem* item) const {
+    return item->data(0, kRoleDossier).toBool();
+}
+
+std::string CArbreView::cheminDe(const QTreeWidgetItem* item) const {
+    std::vector<std::string> noms;
+    for (; item != nullptr; item = item->parent()) {
+        noms.insert(noms.begin(), item->text(0).toStdString());
+    }
+    return cheminComplet(racine(), noms);
+}
+
+std::vector<std::string> CArbreView::collecterCoches() {
+    std::vector<std::string> chemins;
+    std::function<void(QTreeWidgetItem*)> visiter = [&](QTreeWidgetItem* item) {
+        if (item->checkState(0) == Qt::Checked) {
+            item->setCheckState(0, Qt::Unchecked);
+            chemins.push_back(cheminDe(item));
+        }
+        for (int i = 0; i < item->childCount(); ++i) {
+            visiter(item->child(i));
+        }
+    };
+    for (int i = 0; i < arbre_->topLevelItemCount(); ++i) {
+        visiter(arbre_->topLevelItem(i));
+    }
+    return chemins;
+}
+
+QStringList CArbreView::valeursResume() const {
+    QStringList valeurs;
+    for (const QLineEdit* c : resume_) {
+        valeurs << c->text();
+    }
+    return valeurs;
+}
+
+void CArbreView::afficherResume() {
+    const QTreeWidgetItem* item = selection();
+    if (item == nullptr || estDossier(item)) {
+        return;
+    }
+    CResume resume = resumeInconnu();
+    try {
+        resume =
+            resumer(lireFiche(lireFichier(cheminDe(item))).fiche, contexte_.horloge.maintenant());
+    } catch (const CErreurFichier&) {
+    } catch (const CErreurArchive&) {
+    }
+    for (std::size_t i = 0; i < kChampsResume.size(); ++i) {
+        resume_[i]->setText(QString::fromStdString(resume.*kChampsResume[i]));
+        resume_[i]->setCursorPosition(0);
+    }
+}
+
+void CArbreView::ouvrirSelection(QTreeWidgetItem* item) {
+    if (item == nullptr || estDossier(item)) {
+        return;
+    }
+    const QString chemin = QString::fromStdString(cheminDe(item));
+    if (ouvrirFiche_ && chemin.endsWith(QStringLiteral(".vdx"), Qt::CaseInsensitive)) {
+        ouvrirFiche_(chemin);
+    } else {
+        contexte_.plateforme.ouvrirAvecLeSysteme(chemin);
+    }
+}
+
+void CArbreView::selectionnerRacine() {
+    arbre_->clearSelection();
+    arbre_->setCurrentItem(nullptr);
+}
+
+void CArbreView::insererRepertoire() {
+    const std::optional<QString> nom =
+        contexte_.plateforme.saisie(QStringLiteral("Entrez le nom du répertoire"));
+    if (!nom) {
+        return;
+    }
+    if (racine().empty()) {
+        message(kMauvaiseRacineOptions);
+        return;
+    }
+    const QTreeWidgetItem* parent = selection();
+    const std::string dossier =
+        (parent != nullptr ? cheminDe(parent) : racine()) + "/" + nom->toStdString();
+    if (!nomSimpleValable(nom->toStdString()) || !creerDossier(dossier)) {
+        contexte_.plateforme.message(
+            QStringLiteral("Le répertoire n'a pu être créé.\nVérifiez la validité de "
+                           "l'emplacement de travail ainsi que le répertoire saisi."),
+            kTitreApplication);
+        return;
+    }
+    construire();
+}
+
+void CArbreView::supprimerRepertoire() {
+    const QTreeWidgetItem* item = selection();
+    if (item == nullptr) {
+        message(kSansSelectionDossier);
+    } else if (item->childCount() > 0) {
+        message(QStringLiteral("Vous devez d'abord vider le contenu du répertoire"));
+    } else if (racine().empty()) {
+        message(kMauvaiseRacine);
+    } else if (item->text(0).contains(QLatin1Char('.'))) {
+        message(QStringLiteral("La sélection n'est pas un répertoire."));
+    } else if (!supprimerDossierVide(cheminDe(item))) {
+        message(QStringLiteral("Le répertoire n'a pu être supprimé.\nVérifiez la validité de "
+                               "l'emplacement de travail ainsi que le répertoire saisi."));
+    } else {
+        construire();
+    }
+}
+
+void CArbreView::insererFiche() {
+    const QTreeWidgetItem* item = selection();
+    if (item == nullptr) {
+        message(kSansSelectionDossier);
+        return;
+    }
+    const QStringList choix = contexte_.plateforme.fichierAOuvrir(
+        QStringLiteral("Insérer fiche"), QStringLiteral("Fichiers Vivadex (*.vdx)"), false);
+    if (choix.isEmpty()) {
+        return;
+    }
+    const QString nom = QFileInfo(choix.front()).fileName();
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (item->child(i)->text(0) == nom) {
+            message(QStringLiteral("Un animal portant un nom identique existe déjà.\nVous devez "
+                                   "renommer votre fichier avant de l'insérer."));
+            return;
+        }
+    }
+    if (racine().empty()) {
+        message(kMauvaiseRacine);
+        return;
+    }
+    // Never over a file: one hidden in the tree would be lost.
+    if (!copierSansRemplacer(choix.front().toStdString(),
+                             cheminDe(item) + "/" + nom.toStdString())) {
+        message(QStringLiteral("erreur pendant la copie !\nVérifiez la sélection."));
+        return;
+    }
+    construire();
+}
+
+void CArbreView::supprimerFiche() {
+    const QTreeWidgetItem* item = selection();
+    if (item == nullptr) {
+        message(kSansSelectionFichier);
+        return;
+    }
+    message(mettreALaCorbeille(racine(), cheminDe(item))
+                ? QStringLiteral("Fichier viré dans la vivadex-corbeille")
+                : QStringLiteral("Erreur à la suppression"));
+    construire();
+}
+
+void CArbreView::viderCorbeille() {
+    if (!contexte_.plateforme.question(
+            QStringLiteral("Etes vous sûr de vouloir vider la Vivadex-Corbeille ?"),
+            kTitreConfirmation)) {
+        return;
+    }
+    if (!racine().empty()) {
+        ::viderCorbeille(racine());
+    }
+    construire();
+}
+
+void CArbreView::editerFiche() {
+    const QTreeWidgetItem* item = selection();
+    if (item == nullptr) {
+        message(kSansSelectionFichier);
+        return;
+    }
+    contexte_.plateforme.ouvrirAvecLeSysteme(QString::fromStdString(cheminDe(item)));
+}
+
+void CArbreView::copierFiche() {
+    const QTreeWidgetItem* item = selection();
+    if (item == nullptr) {
+        message(kSansSelectionFichier);
+        return;
+    }
+    CPlateforme& plateforme = contexte_.plateforme;
+    const std::optional<QString> texte = plateforme.saisie(
+        QStringLiteral("Entrez le nombre de fichier à copier sur le modèle sélectionné :"));
+    if (!texte) {
+        return;
+    }
+    const std::optional<int> nombre = lireNombre(texte->toStdString());
+    if (!nombre) {
+        message(QStringLiteral("Erreur"));
+        return;
+    }
+    std::vector<std::string> noms;
+    if (plateforme.question(QStringLiteral("Voulez vous saisir manuellement les noms des fiches ?"),
+                            QStringLiteral("?"))) {
+        for (int k = 1; k <= *nombre; ++k) {
+            const std::optional<QString> nom = plateforme.saisie(
+                QStringLiteral("Veuillez saisir le nom de la fiche %1 sur %2.\nAttention !! Ne "
+                               "mettez PAS l'extension .vdx.")
+                    .arg(k)
+                    .arg(*nombre));
+            if (!nom) {
+                break;
+            }
+            noms.push_back(nom->toStdString() + ".vdx");
+        }
+    } else {
+        noms = nomsNumerotes(item->text(0).toStdString(), *nombre);
+    }
+    if (racine().empty()) {
+        message(kMauvaiseRacineOptions);
+        return;
+    }
+    const std::string modele = cheminDe(item);
+    for (const std::string& nom : noms) {
+        if (!copierModele(modele, nom, contexte_.horloge.maintenant())) {
+            message(
+                QStringLiteral("Erreur pendant la copie.\nFichier probablement déjà existant."));
+        }
+    }
+    construire();
+}

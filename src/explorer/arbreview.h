@@ -1,0 +1,95 @@
+#pragma once
+
+#include "explorer/coeur/operations.h"
+#include "widgets/contexte.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "Explorateur du cheptel": every file under the stock folder as a tree
+// with check boxes, the summary of the selected animal read from its file,
+// and the work on the files: folders, fiches, the bin, copies, one entry
+// given to every checked fiche, protection, and groups of animals. It keeps
+// no fiche open: each fiche is read, changed and written back at once.
+class CArbreView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kFichesSansProgression = 5;
+
+    explicit CArbreView(const CContexte& contexte, QWidget* parent = nullptr);
+
+    // How a double click opens a fiche in the program.
+    void definirOuvertureFiche(std::function<void(const QString&)> ouvrir) {
+        ouvrirFiche_ = std::move(ouvrir);
+    }
+
+    // Reads the stock folder again, unchecks everything and resets the
+    // group list.
+    void construire();
+
+    void selectionnerRacine();
+    void insererRepertoire();
+    void supprimerRepertoire();
+    void insererFiche();
+    void supprimerFiche();
+    void editerFiche();
+    void copierFiche();
+    void viderCorbeille();
+    void ajouterRepas();
+    void ajouterQuotidien();
+    void ajouterMensuration();
+    void ajouterSoin();
+    void ajouterReproduction();
+    void ajouterProprietaire();
+    void ajouterObservation();
+    void ajouterTerrarium();
+    void lectureSeule();
+    void supprimerLectureSeule();
+    void creerGroupe();
+    void choisirGroupe(int index);
+    void supprimerGroupe();
+    void infosGroupe();
+
+    QTreeWidget* arbre() const { return arbre_; }
+    QComboBox* groupes() const { return groupes_; }
+    QPushButton* bouton(const QString& texte) const;
+    // The twenty boxes of "Infos", from "Nom :" to "Type :".
+    QStringList valeursResume() const;
+    // The full path of an item: the stock folder, then the names down to it.
+    std::string cheminDe(const QTreeWidgetItem* item) const;
+    // The paths of the checked items in tree order; every check is cleared.
+    std::vector<std::string> collecterCoches();
+
+private:
+    const std::string& racine() const;
+    QTreeWidgetItem* selection() const;
+    bool estDossier(const QTreeWidgetItem* item) const;
+    void remplirGroupes(const QString& premier);
+    void afficherResume();
+    void ouvrirSelection(QTreeWidgetItem* item);
+    void message(const QString& texte) const;
+    // Gives a change to every checked fiche, with a progress dialog over
+    // many, then says what became of them. Returns the fiches changed.
+    std::size_t appliquerAuxCoches(const CChangementFiche& changement);
+    template <class Dialogue, class T>
+    void ajouterAuxCoches(std::vector<T> CFicheVivadex::*liste, Dialogue& dialogue);
+    template <class Dialogue, class T> void ajouterAuxCoches(std::vector<T> CFicheVivadex::*liste);
+
+    const CContexte& contexte_;
+    std::function<void(const QString&)> ouvrirFiche_;
+    QComboBox* groupes_;
+    QTreeWidget* arbre_;
+    std::vector<QPushButton*> boutons_;
+    std::vector<QLineEdit*> resume_;
+};
