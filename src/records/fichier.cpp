@@ -175,15 +175,14 @@ public:
     CTemporaire(const CTemporaire&) = delete;
     CTemporaire& operator=(const CTemporaire&) = delete;
 
-    void renommer() {
+    void renommer(CSynchroDossier synchro) {
         if (::rename(modele_.c_str(), cible_.c_str()) != 0) {
             echouerEnregistrement(chemin_, errno);
         }
         modele_.clear();
         // The rename itself must reach the disk too.
-        CDescripteur dossier(::open(dossierDe(cible_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dossier.get() >= 0) {
-            ::fsync(dossier.get());
+        if (synchro == CSynchroDossier::Immediate) {
+            synchroniserDossier(dossierDe(cible_));
         }
     }
 
@@ -230,9 +229,17 @@ std::vector<std::uint8_t> lireFichier(const fs::path& chemin) {
     return octets;
 }
 
-void ecrireFichierAtomique(const fs::path& chemin, std::span<const std::uint8_t> octets) {
-    const CFichierAEcrire fichier{chemin, octets};
-    ecrireFichiersAtomiques({&fichier, 1});
+void synchroniserDossier(const fs::path& dossier) {
+    CDescripteur d(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.get() >= 0) {
+        ::fsync(d.get());
+    }
+}
+
+void ecrireFichierAtomique(const fs::path& chemin, std::span<const std::uint8_t> octets,
+                           CSynchroDossier synchro) {
+    CTemporaire temporaire(chemin, octets);
+    temporaire.renommer(synchro);
 }
 
 void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers) {
@@ -241,7 +248,7 @@ void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers) {
         temporaires.push_back(std::make_unique<CTemporaire>(f.chemin, f.octets));
     }
     for (const auto& temporaire : temporaires) {
-        temporaire->renommer();
+        temporaire->renommer(CSynchroDossier::Immediate);
     }
 }
 

@@ -21,8 +21,15 @@ std::vector<std::uint8_t> lireFichier(const std::filesystem::path& chemin);
 // file is refused, and so is a file the user may not write. On any failure
 // the old file is left as it was. The leftovers of an interrupted save of the
 // same file are removed first.
+// A bulk operation may put off flushing the folder of each rename and flush
+// every folder once at its end: a crash in between may lose a rename, never
+// a file's content.
+enum class CSynchroDossier { Immediate, Differee };
 void ecrireFichierAtomique(const std::filesystem::path& chemin,
-                           std::span<const std::uint8_t> octets);
+                           std::span<const std::uint8_t> octets,
+                           CSynchroDossier synchro = CSynchroDossier::Immediate);
+// Flushes a folder's entries (the renames done in it) to disk.
+void synchroniserDossier(const std::filesystem::path& dossier);
 
 struct CFichierAEcrire {
     std::filesystem::path chemin;

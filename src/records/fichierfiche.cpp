@@ -37,7 +37,8 @@ CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maint
     return lue;
 }
 
-void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche) {
+void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
+                      CSynchroDossier synchro) {
     COctets octets;
     try {
         octets = ecrireFiche(fiche);
@@ -45,5 +46,5 @@ void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche)
         throw CErreurFichier("Impossible d'enregistrer le fichier « " + chemin.string() +
                              " » : " + e.what() + ".");
     }
-    ecrireFichierAtomique(chemin, octets);
+    ecrireFichierAtomique(chemin, octets, synchro);
 }

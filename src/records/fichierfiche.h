@@ -2,6 +2,7 @@
 
 #include "ecrivainarchive.h"
 #include "fichevivadex.h"
+#include "fichier.h"
 #include "horloge.h"
 
 #include <filesystem>
@@ -27,4 +28,5 @@ COctets ecrireFiche(CFicheVivadex& fiche);
 // CErreurArchive.
 CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maintenant);
 // Throws CErreurFichier only; the file is replaced atomically.
-void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche);
+void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
+                      CSynchroDossier synchro = CSynchroDossier::Immediate);

@@ -83,7 +83,7 @@ void CLecteurArchive::lireTexte(std::string& sortie) {
     const std::string_view octets(reinterpret_cast<const char*>(octets_.data() + position_), n);
     position_ += n;
     if (estAscii(octets)) {
-        sortie = std::string(octets);
+        sortie.assign(octets);
     } else {
         sortie.clear();
         cp1252VersUtf8(octets, sortie);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,7 @@ std::optional<CFicheVivadex> lire(const std::string& chemin) {
 CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
                              const CChangementFiche& changer, const CSuiviLot& suivi) {
     CBilanLot bilan;
+    std::set<fs::path> dossiers;
     for (std::size_t i = 0; i < chemins.size(); ++i) {
         if (!suivi.continuer(i, chemins.size())) {
             bilan.interrompu = true;
@@ -52,11 +54,16 @@ CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
             continue;
         }
         try {
-            enregistrerFiche(chemin, *fiche);
+            enregistrerFiche(chemin, *fiche, CSynchroDossier::Differee);
+            dossiers.insert(fs::path(chemin).parent_path());
             ++bilan.modifiees;
         } catch (const CErreurFichier& e) {
             bilan.nonEnregistrees.emplace_back(chemin, e.what());
         }
+    }
+    // Each folder once, rather than once a fiche.
+    for (const fs::path& dossier : dossiers) {
+        synchroniserDossier(dossier);
     }
     return bilan;
 }
