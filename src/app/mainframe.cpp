@@ -225,7 +225,10 @@ void CMainFrame::brancherCommandes() {
     c.brancher(CCommande::OptionsExplorateur, this, [this] {
         if (exigerModifiable(contexte_, {CPersistant::kReglages})) {
             COptionsCheptel dialogue(contexte_, this);
-            plateforme_.executer(dialogue);
+            // An open explorer shows the new stock folder at once.
+            if (plateforme_.executer(dialogue) == QDialog::Accepted && explorateur_) {
+                qobject_cast<CArbreView*>(explorateur_->widget())->construire();
+            }
         }
     });
 

@@ -135,8 +135,10 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
 
     auto* infos = new QGroupBox(QStringLiteral("Infos"), this);
     auto* formulaire = new QFormLayout(infos);
+    formulaire->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (std::size_t i = 0; i < kChampsResume.size(); ++i) {
         resume_.push_back(creerCase(this));
+        resume_.back()->setMinimumWidth(resume_.back()->fontMetrics().horizontalAdvance("0000"));
     }
     const auto ligne = [this](std::initializer_list<QWidget*> widgets) {
         auto* l = new QHBoxLayout;
@@ -153,6 +155,11 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
         formulaire->addRow(etiquettes[i], resume_[static_cast<std::size_t>(i)]);
     }
     const auto texte = [this](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
+    // The meal and the measure name are words; the counts are numbers.
+    for (std::size_t mot : {11, 14}) {
+        resume_[mot]->setMinimumWidth(
+            resume_[mot]->fontMetrics().horizontalAdvance("Souris adulte"));
+    }
     formulaire->addRow(QStringLiteral("Taille :"),
                        ligne({resume_[11], texte(": "), resume_[12], texte("cm")}));
     formulaire->addRow(QStringLiteral("Poids :"), ligne({resume_[13], texte("g")}));

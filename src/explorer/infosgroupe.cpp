@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +56,6 @@ CInfosGroupe::CInfosGroupe(const CContexte& contexte, std::size_t groupe, QWidge
     QStringList titres;
     for (std::size_t i = 0; i < kColonnes.size(); ++i) {
         titres << QString::fromUtf8(kColonnes[i].first);
-        animaux_->setColumnWidth(static_cast<int>(i), kColonnes[i].second);
     }
     animaux_->setHeaderLabels(titres);
     animaux_->header()->setSectionsClickable(true);
@@ -99,6 +99,12 @@ void CInfosGroupe::remplirTable() {
             QStringList{QString::fromStdString(l.nom), QString::fromStdString(l.genre),
                         QString::fromStdString(l.espece), QString::fromStdString(l.dernierRepas),
                         QString::fromStdString(l.ilYa), QString::fromStdString(l.derniereMue)}));
+    }
+    // The widths of the form, or what the values need in the keeper's font.
+    for (std::size_t i = 0; i < kColonnes.size(); ++i) {
+        const int colonne = static_cast<int>(i);
+        animaux_->setColumnWidth(
+            colonne, std::max(kColonnes[i].second, animaux_->sizeHintForColumn(colonne)));
     }
 }
 
