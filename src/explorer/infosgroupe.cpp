@@ -103,8 +103,9 @@ void CInfosGroupe::remplirTable() {
     // The widths of the form, or what the values need in the keeper's font.
     for (std::size_t i = 0; i < kColonnes.size(); ++i) {
         const int colonne = static_cast<int>(i);
-        animaux_->setColumnWidth(
-            colonne, std::max(kColonnes[i].second, animaux_->sizeHintForColumn(colonne)));
+        animaux_->resizeColumnToContents(colonne);
+        animaux_->setColumnWidth(colonne,
+                                 std::max(kColonnes[i].second, animaux_->columnWidth(colonne)));
     }
 }
 
