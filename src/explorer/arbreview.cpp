@@ -8,7 +8,6 @@
 #include "fichierfiche.h"
 #include "persistant.h"
 #include "widgets/plateforme.h"
-#include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -16,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,26 +56,34 @@ constexpr std::array<std::string CResume::*, 20> kChampsResume{&CResume::nom,
                                                                &CResume::terrarium,
                                                                &CResume::typeTerrarium};
 
-const char* const kBoutons[] = {
-    "Infos sur le groupe",  "Supprimer groupe",    "Créer groupe",       "Ajouter repas",
-    "Ajouter quotidien",    "Ajouter mensuration", "Ajouter soin",       "Ajouter reproduction",
-    "Ajouter propriétaire", "Ajouter observation", "Ajouter terrarium",  "Lecture seule",
-    "Suprr. lecture seule", "Selectionner racine", "Insérer répertoire", "Supprimer répertoire",
-    "Insérer fiche",        "Supprimer fiche",     "Editer fiche",       "Copier fiche",
-    "Vider la corbeille"};
-
-void (CArbreView::*const kActions[])() = {
-    &CArbreView::infosGroupe,           &CArbreView::supprimerGroupe,
-    &CArbreView::creerGroupe,           &CArbreView::ajouterRepas,
-    &CArbreView::ajouterQuotidien,      &CArbreView::ajouterMensuration,
-    &CArbreView::ajouterSoin,           &CArbreView::ajouterReproduction,
-    &CArbreView::ajouterProprietaire,   &CArbreView::ajouterObservation,
-    &CArbreView::ajouterTerrarium,      &CArbreView::lectureSeule,
-    &CArbreView::supprimerLectureSeule, &CArbreView::selectionnerRacine,
-    &CArbreView::insererRepertoire,     &CArbreView::supprimerRepertoire,
-    &CArbreView::insererFiche,          &CArbreView::supprimerFiche,
-    &CArbreView::editerFiche,           &CArbreView::copierFiche,
-    &CArbreView::viderCorbeille};
+struct CBouton {
+    const char* texte;
+    void (CArbreView::*action)();
+};
+// The frame "Options", two buttons a row.
+const CBouton kBoutons[] = {
+    {"Infos sur le groupe", &CArbreView::infosGroupe},
+    {"Supprimer groupe", &CArbreView::supprimerGroupe},
+    {"Créer groupe", &CArbreView::creerGroupe},
+    {"Ajouter repas", &CArbreView::ajouterRepas},
+    {"Ajouter quotidien", &CArbreView::ajouterQuotidien},
+    {"Ajouter mensuration", &CArbreView::ajouterMensuration},
+    {"Ajouter soin", &CArbreView::ajouterSoin},
+    {"Ajouter reproduction", &CArbreView::ajouterReproduction},
+    {"Ajouter propriétaire", &CArbreView::ajouterProprietaire},
+    {"Ajouter observation", &CArbreView::ajouterObservation},
+    {"Ajouter terrarium", &CArbreView::ajouterTerrarium},
+    {"Lecture seule", &CArbreView::lectureSeule},
+    {"Suprr. lecture seule", &CArbreView::supprimerLectureSeule},
+    {"Selectionner racine", &CArbreView::selectionnerRacine},
+    {"Insérer répertoire", &CArbreView::insererRepertoire},
+    {"Supprimer répertoire", &CArbreView::supprimerRepertoire},
+    {"Insérer fiche", &CArbreView::insererFiche},
+    {"Supprimer fiche", &CArbreView::supprimerFiche},
+    {"Editer fiche", &CArbreView::editerFiche},
+    {"Copier fiche", &CArbreView::copierFiche},
+    {"Vider la corbeille", &CArbreView::viderCorbeille},
+};
 
 QLineEdit* creerCase(QWidget* parent) {
     auto* c = new QLineEdit(parent);
@@ -125,9 +131,9 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     auto* options = new QGroupBox(QStringLiteral("Options"), this);
     auto* grille = new QGridLayout(options);
     for (std::size_t i = 0; i < std::size(kBoutons); ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(kBoutons[i]), this);
+        auto* b = new QPushButton(QString::fromUtf8(kBoutons[i].texte), this);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, kActions[i]);
+        connect(b, &QPushButton::clicked, this, kBoutons[i].action);
         grille->addWidget(b, static_cast<int>(i / 2), static_cast<int>(i % 2));
         boutons_.push_back(b);
     }
@@ -385,6 +391,10 @@ void CArbreView::supprimerFiche() {
     const QTreeWidgetItem* item = selection();
     if (item == nullptr) {
         message(kSansSelectionFichier);
+        return;
+    }
+    if (racine().empty()) {
+        message(kMauvaiseRacine);
         return;
     }
     message(mettreALaCorbeille(racine(), cheminDe(item))
