@@ -15,16 +15,17 @@ public:
 
 std::vector<std::uint8_t> lireFichier(const std::filesystem::path& chemin);
 
+// A bulk operation may put off flushing the folder of each rename and flush
+// every folder once at its end: a crash in between may lose a rename, never
+// a file's content.
+enum class CSynchroDossier { Immediate, Differee };
+
 // Writes the whole content to a temporary file of the same folder, flushes it
 // to disk and renames it over `chemin`, keeping the old file's permissions.
 // A link is kept as a link (its target is replaced); a link that leads to no
 // file is refused, and so is a file the user may not write. On any failure
 // the old file is left as it was. The leftovers of an interrupted save of the
 // same file are removed first.
-// A bulk operation may put off flushing the folder of each rename and flush
-// every folder once at its end: a crash in between may lose a rename, never
-// a file's content.
-enum class CSynchroDossier { Immediate, Differee };
 void ecrireFichierAtomique(const std::filesystem::path& chemin,
                            std::span<const std::uint8_t> octets,
                            CSynchroDossier synchro = CSynchroDossier::Immediate);
