@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +186,7 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
 
     connect(arbre_, &QTreeWidget::itemSelectionChanged, this, &CArbreView::afficherResume);
     connect(arbre_, &QTreeWidget::itemDoubleClicked, this, &CArbreView::ouvrirSelection);
+    arbre_->installEventFilter(this);
     connect(groupes_, &QComboBox::activated, this, &CArbreView::choisirGroupe);
     construire();
 }
@@ -307,6 +309,18 @@ void CArbreView::ouvrirSelection(QTreeWidgetItem* item) {
     } else {
         contexte_.plateforme.ouvrirAvecLeSysteme(chemin);
     }
+}
+
+bool CArbreView::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == arbre_ && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) &&
+            arbre_->currentItem() != nullptr && !estDossier(arbre_->currentItem())) {
+            ouvrirSelection(arbre_->currentItem());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void CArbreView::selectionnerRacine() {

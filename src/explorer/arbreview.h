@@ -71,6 +71,10 @@ public:
     // The paths of the checked items in tree order; every check is cleared.
     std::vector<std::string> collecterCoches();
 
+protected:
+    // Enter on a fiche of the tree opens it, as a double click does.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     const std::string& racine() const;
     QTreeWidgetItem* selection() const;

@@ -94,6 +94,7 @@ private slots:
     void summaryOfTheSelectedFicheAndOfAFileThatIsNone();
     void aMealForEveryCheckedFicheReportsTheOthers();
     void protectionByPassword();
+    void manyFichesWithProgressAndEnterOpensAFiche();
     void groupsKeepFullPathsAndShowTheirAnimals();
     void foldersFichesAndTheBin();
     void copiesOfAModel();
@@ -267,6 +268,28 @@ void TestExplorateur::protectionByPassword() {
     QCOMPARE(relire(chemin("Serpents/boa.vdx")).lectureSeule, 0);
     plateforme().prevoirSaisie(std::nullopt);
     vue_->lectureSeule();
+}
+
+void TestExplorateur::manyFichesWithProgressAndEnterOpensAFiche() {
+    for (int i = 0; i < CArbreView::kFichesSansProgression + 2; ++i) {
+        ecrireFiche(chemin(QStringLiteral("Lézards.2003/L%1.vdx").arg(i)), "L");
+    }
+    vue_->construire();
+    for (int i = 0; i < CArbreView::kFichesSansProgression + 2; ++i) {
+        cocher(QStringLiteral("Lézards.2003/L%1.vdx").arg(i));
+    }
+    plateforme().prevoirDialogue<CNouveauSoins>([](CNouveauSoins& d) { d.accept(); });
+    vue_->ajouterSoin();
+    QCOMPARE(plateforme().prendreTextes(), QStringList{"Fiches modifiées : 7 sur 7."});
+    QCOMPARE(relire(chemin("Lézards.2003/L6.vdx")).soins.size(), std::size_t{1});
+
+    QStringList ouvertes;
+    vue_->definirOuvertureFiche([&](const QString& c) { ouvertes << c; });
+    choisir("Serpents");
+    QTest::keyClick(vue_->arbre(), Qt::Key_Return);
+    choisir("Serpents/boa.vdx");
+    QTest::keyClick(vue_->arbre(), Qt::Key_Return);
+    QCOMPARE(ouvertes, QStringList{chemin("Serpents/boa.vdx")});
 }
 
 void TestExplorateur::groupsKeepFullPathsAndShowTheirAnimals() {
