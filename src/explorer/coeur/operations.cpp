@@ -55,7 +55,10 @@ CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
         }
         try {
             enregistrerFiche(chemin, *fiche, CSynchroDossier::Differee);
-            dossiers.insert(fs::path(chemin).parent_path());
+            // A link's file is renamed in its target's folder.
+            std::error_code lien;
+            const fs::path cible = fs::canonical(chemin, lien);
+            dossiers.insert((lien ? fs::path(chemin) : cible).parent_path());
             ++bilan.modifiees;
         } catch (const CErreurFichier& e) {
             bilan.nonEnregistrees.emplace_back(chemin, e.what());
