@@ -107,6 +107,17 @@ void Reenregistrement(benchmark::State& etat) {
     nommer(etat, cas);
 }
 
+// The same bytes saved as a fiche is: temporary file, fsync, rename, and the
+// folder flushed.
+void EcritureAtomique(benchmark::State& etat) {
+    const int cas = static_cast<int>(etat.range(0));
+    const fs::path sortie = fs::temp_directory_path() / "vivadex-bench-atomique.vdx";
+    for (auto _ : etat) {
+        ecrireFichierAtomique(sortie, octetsDe(cas));
+    }
+    nommer(etat, cas);
+}
+
 // The same bytes read and written plainly; with fsync when range(1) is 1.
 void CopieSimple(benchmark::State& etat) {
     const int cas = static_cast<int>(etat.range(0));
@@ -130,6 +141,7 @@ void CopieSimple(benchmark::State& etat) {
 BENCHMARK(Lecture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ecriture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reenregistrement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EcritureAtomique)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopieSimple)
     ->Args({0, 0})
     ->Args({1, 0})
