@@ -20,6 +20,8 @@ public:
 
     const COctets& octets() const { return octets_; }
     COctets prendreOctets() { return std::move(octets_); }
+    // Room for `n` bytes at once, rather than growing by doubling.
+    void reserver(std::size_t n) { octets_.reserve(n); }
 
     void ecrireOctet(std::uint8_t valeur) { octets_.push_back(valeur); }
     void ecrireMot(std::uint16_t valeur);

@@ -25,8 +25,12 @@ void daterCreation(CFicheVivadex& fiche, const CMoment& maintenant) {
     }
 }
 
-COctets ecrireFiche(CFicheVivadex& fiche) {
+COctets ecrireFiche(CFicheVivadex& fiche, std::size_t tailleAttendue) {
     CEcrivainArchive ecrivain;
+    if (tailleAttendue > 0) {
+        // A fiche grows little between two saves.
+        ecrivain.reserver(tailleAttendue + tailleAttendue / 8 + 4096);
+    }
     fiche.serialiser(ecrivain);
     return ecrivain.prendreOctets();
 }
@@ -40,8 +44,10 @@ CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maint
 void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
                       CSynchroDossier synchro) {
     COctets octets;
+    std::error_code absent;
+    const std::uintmax_t ancienne = std::filesystem::file_size(chemin, absent);
     try {
-        octets = ecrireFiche(fiche);
+        octets = ecrireFiche(fiche, absent ? 0 : static_cast<std::size_t>(ancienne));
     } catch (const CErreurArchive& e) {
         throw CErreurFichier("Impossible d'enregistrer le fichier « " + chemin.string() +
                              " » : " + e.what() + ".");

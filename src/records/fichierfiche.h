@@ -21,8 +21,9 @@ CFicheLue lireFiche(std::span<const std::uint8_t> octets);
 // first opening dates it.
 void daterCreation(CFicheVivadex& fiche, const CMoment& maintenant);
 
-// The bytes of the fiche at the current version.
-COctets ecrireFiche(CFicheVivadex& fiche);
+// The bytes of the fiche at the current version; `tailleAttendue`, when
+// known (the size of the file it replaces), spares the buffer its growth.
+COctets ecrireFiche(CFicheVivadex& fiche, std::size_t tailleAttendue = 0);
 
 // Opening a fiche file: reading and dating. Throws CErreurFichier or
 // CErreurArchive.
