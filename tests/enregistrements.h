@@ -3,6 +3,8 @@
 // Records built in one line, for the tests of the core and of the interface.
 
 #include "fentreegardemanger.h"
+#include "fquotidien.h"
+#include "fvariations.h"
 
 #include <string>
 
@@ -15,4 +17,19 @@ inline CFEntreeGardeManger entreeGardeManger(const std::string& type, const std:
     e.niveauAlarme = alarme;
     e.prix = prix;
     return e;
+}
+
+inline CFQuotidien quotidien(const std::string& evenement, const std::string& date) {
+    CFQuotidien q;
+    q.evenement = evenement;
+    q.date = date;
+    return q;
+}
+
+inline CFVariations variation(const std::string& date, int type, const std::string& valeur) {
+    CFVariations v;
+    v.date = date;
+    v.typeVariation = type;
+    v.valeur = valeur;
+    return v;
 }

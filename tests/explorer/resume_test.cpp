@@ -1,3 +1,4 @@
+#include "enregistrements.h"
 #include "explorer/coeur/resume.h"
 
 #include <gtest/gtest.h>
@@ -5,13 +6,6 @@
 namespace {
 
 const CMoment kMaintenant{2026, 12, 12, 10, 0, 0};
-
-CFQuotidien quotidien(const std::string& evenement, const std::string& date) {
-    CFQuotidien q;
-    q.evenement = evenement;
-    q.date = date;
-    return q;
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "enregistrements.h"
 #include "pages/animal/coeur/mensuration.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,6 @@ CFMensuration mesure(const std::string& date, const std::string& poids,
     m.nomMesure3 = type;
     m.valeurMesure3 = taille;
     return m;
-}
-
-CFVariations variation(const std::string& date, int type, const std::string& valeur) {
-    CFVariations v;
-    v.date = date;
-    v.typeVariation = type;
-    v.valeur = valeur;
-    return v;
 }
 
 } // namespace

@@ -1,18 +1,7 @@
+#include "enregistrements.h"
 #include "pages/keeping/coeur/terrarium.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CFVariations variation(int type, const std::string& valeur) {
-    CFVariations v;
-    v.date = "1/2/2026";
-    v.typeVariation = type;
-    v.valeur = valeur;
-    return v;
-}
-
-} // namespace
 
 TEST(Terrarium, DimensionsJoinAndSplit) {
     struct Cas {
@@ -55,8 +44,9 @@ TEST(Terrarium, NumberReadAsADecimal) {
 
 TEST(Terrarium, VariationListsShowTheirTypeLastFirst) {
     CFTerrarium t;
-    t.variations = {variation(0, "+2"), variation(1, "10"), variation(0, "-1"),
-                    variation(-1, "?"), variation(3, "30"), variation(0, "+5")};
+    t.variations = {variation("1/2/2026", 0, "+2"), variation("1/2/2026", 1, "10"),
+                    variation("1/2/2026", 0, "-1"), variation("1/2/2026", -1, "?"),
+                    variation("1/2/2026", 3, "30"), variation("1/2/2026", 0, "+5")};
     EXPECT_EQ(variationsDuType(t, 0), (std::vector<std::size_t>{5, 2, 0}));
     EXPECT_EQ(variationsDuType(t, 1), (std::vector<std::size_t>{1}));
     EXPECT_TRUE(variationsDuType(t, 2).empty());
@@ -74,7 +64,7 @@ TEST(Terrarium, VariationListsShowTheirTypeLastFirst) {
 TEST(Terrarium, AModifiedTerrariumKeepsItsVariations) {
     CFTerrarium ancien;
     ancien.nom = "T1";
-    ancien.variations = {variation(0, "+2"), variation(2, "UV")};
+    ancien.variations = {variation("1/2/2026", 0, "+2"), variation("1/2/2026", 2, "UV")};
     CFTerrarium autre;
     autre.nom = "T2";
     std::vector<CFTerrarium> terrariums{ancien, autre};

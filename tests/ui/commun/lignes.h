@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QStringList>
 
@@ -10,4 +11,13 @@ inline QStringList lignesDe(QListWidget* liste) {
         lignes << liste->item(i)->text();
     }
     return lignes;
+}
+
+// The entries of a drop-down, first first.
+inline QStringList entreesDe(QComboBox* deroulant) {
+    QStringList entrees;
+    for (int i = 0; i < deroulant->count(); ++i) {
+        entrees << deroulant->itemText(i);
+    }
+    return entrees;
 }

@@ -1,3 +1,4 @@
+#include "lignes.h"
 #include "testinterface.h"
 #include "widgets/listesouvenirs.h"
 
@@ -6,18 +7,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-QStringList entrees(QComboBox* deroulant) {
-    QStringList textes;
-    for (int i = 0; i < deroulant->count(); ++i) {
-        textes << deroulant->itemText(i);
-    }
-    return textes;
-}
-
-} // namespace
 
 class TestListeSouvenirs : public CTestInterface {
     Q_OBJECT
@@ -36,7 +25,7 @@ void TestListeSouvenirs::sortedListsReadInFrenchOrder() {
     std::vector<std::string> liste{"python", "Élaphe", "boa", "Eryx", "Zamenis", "éryx"};
     CListeSouvenirs souvenirs(liste, QString(), true);
     souvenirs.remplir({"Anaconda"});
-    QCOMPARE(entrees(souvenirs.deroulant()),
+    QCOMPARE(entreesDe(souvenirs.deroulant()),
              QStringList({"Anaconda", "boa", "Élaphe", "Eryx", "éryx", "python", "Zamenis"}));
     QCOMPARE(souvenirs.texte(), QString());
     QVERIFY(souvenirs.boutonEnlever() == nullptr);
@@ -46,7 +35,7 @@ void TestListeSouvenirs::unsortedListsKeepTheListOrderThenTheOthers() {
     std::vector<std::string> liste{"Souris", "Rats"};
     CListeSouvenirs souvenirs(liste, QStringLiteral("Suppr"), false);
     souvenirs.remplir({"rats", "Poussins", "Souris", "Grillons"});
-    QCOMPARE(entrees(souvenirs.deroulant()),
+    QCOMPARE(entreesDe(souvenirs.deroulant()),
              QStringList({"Souris", "Rats", "Poussins", "Grillons"}));
 }
 

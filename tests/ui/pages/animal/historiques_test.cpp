@@ -1,5 +1,6 @@
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
+#include "enregistrements.h"
 #include "fichierfiche.h"
 #include "horloge.h"
 #include "lignes.h"
@@ -29,13 +30,6 @@
 namespace {
 
 using CEchanges = QList<CPlateformeScenario::CEchange>;
-
-CFQuotidien quotidien(const std::string& evenement, const std::string& date) {
-    CFQuotidien q;
-    q.evenement = evenement;
-    q.date = date;
-    return q;
-}
 
 } // namespace
 

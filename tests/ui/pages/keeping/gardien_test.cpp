@@ -33,14 +33,6 @@ CFProprietaires proprietaire(const std::string& nom, const std::string& ville,
     return p;
 }
 
-QStringList entrees(QComboBox* deroulant) {
-    QStringList textes;
-    for (int i = 0; i < deroulant->count(); ++i) {
-        textes << deroulant->itemText(i);
-    }
-    return textes;
-}
-
 } // namespace
 
 // The venomous sheet, the owners with their library, and the lots.
@@ -110,9 +102,9 @@ void TestGardien::venomousDialogKeepsEverythingButAnUnmatchedListValue() {
     const CFDanger avant = document_->fiche().danger;
     CFDanger danger = avant;
     CModifDangers d(danger);
-    QCOMPARE(entrees(d.dentition()), QStringList({"Aglyphe", "Chélicères", "Opistoglyphe",
-                                                  "Proteroglyphe", "Solenopglyphe"}));
-    QCOMPARE(entrees(d.effetVenin()),
+    QCOMPARE(entreesDe(d.dentition()), QStringList({"Aglyphe", "Chélicères", "Opistoglyphe",
+                                                    "Proteroglyphe", "Solenopglyphe"}));
+    QCOMPARE(entreesDe(d.effetVenin()),
              QStringList({"Actif", "Cytotoxique", "Hémotoxique", "Neurotoxique", "Peu actif"}));
     QCOMPARE(d.dentition()->currentIndex(), -1);
     QCOMPARE(d.effetVenin()->currentText(), QStringLiteral("Neurotoxique"));
@@ -170,7 +162,7 @@ void TestGardien::ownerLibraryByName() {
     persistant_.proprietairesConnus = {proprietaire("Dupont", "Lyon", "Non"),
                                        proprietaire("Martin", "Nice", "?")};
     CNouveauProprietaire d(*contexte_, document_.get(), CModeSaisie::nouveau());
-    QCOMPARE(entrees(d.nom()->deroulant()), QStringList({"<Nouveau>", "Dupont", "Martin"}));
+    QCOMPARE(entreesDe(d.nom()->deroulant()), QStringList({"<Nouveau>", "Dupont", "Martin"}));
     // Tab follows the rows: the name, its button, then the address.
     const auto suivant = [](QWidget* w) {
         QWidget* apres = w->nextInFocusChain();
@@ -206,7 +198,7 @@ void TestGardien::ownerLibraryByName() {
     suppr.nom()->definirTexte("Martin");
     suppr.supprimer()->click();
     QCOMPARE(persistant_.proprietairesConnus.size(), std::size_t{2});
-    QCOMPARE(entrees(suppr.nom()->deroulant()), QStringList({"<Nouveau>", "Dupont", "P3"}));
+    QCOMPARE(entreesDe(suppr.nom()->deroulant()), QStringList({"<Nouveau>", "Dupont", "P3"}));
     QCOMPARE(suppr.nom()->texte(), QString());
     QCOMPARE(suppr.capacitaire()->currentIndex(), -1);
 }

@@ -1,5 +1,6 @@
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
+#include "enregistrements.h"
 #include "horloge.h"
 #include "lignes.h"
 #include "pages/animal/graphiques.h"
@@ -22,14 +23,6 @@
 
 namespace {
 
-CFVariations variation(const std::string& date, int type, const std::string& valeur) {
-    CFVariations v;
-    v.date = date;
-    v.typeVariation = type;
-    v.valeur = valeur;
-    return v;
-}
-
 CFTerrarium terrarium(const std::string& nom, const std::string& materiaux) {
     CFTerrarium t;
     t.nom = nom;
@@ -41,14 +34,6 @@ CFTerrarium terrarium(const std::string& nom, const std::string& materiaux) {
     t.temperatureMoyenne = "25";
     t.hygrometrie = "70";
     return t;
-}
-
-QStringList entrees(QComboBox* deroulant) {
-    QStringList textes;
-    for (int i = 0; i < deroulant->count(); ++i) {
-        textes << deroulant->itemText(i);
-    }
-    return textes;
 }
 
 } // namespace
@@ -120,7 +105,7 @@ void TestTerrarium::libraryNamesFillTheDialogAndOkReplacesByName() {
 
     CNouveauTerrarium1 d(*contexte_, document_.get(), CModeSaisie::nouveau(), 4);
     QCOMPARE(d.windowTitle(), QStringLiteral("Nouveau Terrarium (1ère partie) - Description"));
-    QCOMPARE(entrees(d.nom()->deroulant()), QStringList({"<Nouveau>", "Rack", "rack"}));
+    QCOMPARE(entreesDe(d.nom()->deroulant()), QStringList({"<Nouveau>", "Rack", "rack"}));
     QCOMPARE(d.nom()->texte(), QString());
     QCOMPARE(d.numero()->text(), QStringLiteral("4"));
     QCOMPARE(d.dateCreation()->texte(), std::string("12/12/2026"));
@@ -211,7 +196,7 @@ void TestTerrarium::aNameIsNeededSupprAndCancellingPartTwo() {
     d.nom()->supprimer()->click();
     QCOMPARE(persistant_.listeTerrarium.size(), std::size_t{1});
     QCOMPARE(persistant_.listeTerrarium[0].nom, std::string("Rack"));
-    QCOMPARE(entrees(d.nom()->deroulant()), QStringList({"<Nouveau>", "Rack"}));
+    QCOMPARE(entreesDe(d.nom()->deroulant()), QStringList({"<Nouveau>", "Rack"}));
     QCOMPARE(d.nom()->texte(), QString());
     QCOMPARE(d.champ(&CFTerrarium::materiaux)->text(), QString());
 }
@@ -284,7 +269,7 @@ void TestTerrarium::modifyingShowsTheTerrariumAndKeepsItsVariations() {
 
 void TestTerrarium::selectorListsTheLastFirstAndFollowsDeletes() {
     CDescription* p = page();
-    QCOMPARE(entrees(p->selecteur()),
+    QCOMPARE(entreesDe(p->selecteur()),
              QStringList({"Terrarium : T3", "Terrarium : T2", "Terrarium : T1"}));
     p->selecteur()->setCurrentIndex(1);
     QCOMPARE(p->valeursAffichees().mid(0, 4),
@@ -299,7 +284,7 @@ void TestTerrarium::selectorListsTheLastFirstAndFollowsDeletes() {
     QCOMPARE(plateforme().questions().last(),
              (CPlateformeScenario::CEchange{"Etes vous sûr de vouloir supprimer la sélection ?",
                                             "!!!"}));
-    QCOMPARE(entrees(p->selecteur()), QStringList({"Terrarium : T3", "Terrarium : T1"}));
+    QCOMPARE(entreesDe(p->selecteur()), QStringList({"Terrarium : T3", "Terrarium : T1"}));
     // Nothing chosen then: the dots, not the terrarium deleted.
     QCOMPARE(p->selecteur()->currentIndex(), -1);
     QCOMPARE(p->valeursAffichees(), QStringList(18, QStringLiteral("....")));
@@ -397,7 +382,7 @@ void TestTerrarium::variationListsByTypeAndPosition() {
 void TestTerrarium::variationDialogAddModifyAndHelp() {
     CNouvelleVariation d(*contexte_, *document_, 0, CModeSaisie::nouveau());
     QCOMPARE(d.windowTitle(), QStringLiteral("Nouvelle VARIATION"));
-    QCOMPARE(entrees(d.type()),
+    QCOMPARE(entreesDe(d.type()),
              QStringList({"Température", "Hygrométrie", "Eclairage", "Cycle jour/nuit"}));
     QCOMPARE(d.type()->currentIndex(), -1);
     QCOMPARE(d.date()->texte(), std::string("12/12/2026"));
