@@ -7,7 +7,6 @@
 #include "persistant.h"
 #include "plateformemuette.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -56,12 +55,3 @@ void ResumeFiche(benchmark::State& etat) {
 
 BENCHMARK(ConstructionArbre)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResumeFiche)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "persistant.h"
 #include "plateformemuette.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,12 +70,3 @@ void PageLignee(benchmark::State& etat) {
 BENCHMARK(EnregistrementLignee)->Unit(benchmark::kMillisecond);
 BENCHMARK(LectureLignee)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageLignee)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "persistant.h"
 #include "plateformemuette.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -63,12 +62,3 @@ void DessinGraphiquePoids(benchmark::State& etat) {
 
 BENCHMARK(OuverturePageMensuration)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DessinGraphiquePoids)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

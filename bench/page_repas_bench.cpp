@@ -7,7 +7,6 @@
 #include "persistant.h"
 #include "plateformemuette.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,12 +35,3 @@ void OuverturePageRepas(benchmark::State& etat) {
 } // namespace
 
 BENCHMARK(OuverturePageRepas)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
