@@ -2,6 +2,7 @@
 #include "explorer/arbreview.h"
 #include "explorer/coeur/groupes.h"
 #include "explorer/infosgroupe.h"
+#include "pages/animal/coeur/repas.h"
 #include "pages/animal/nouveauquotidien.h"
 #include "pages/animal/nouveaurepas.h"
 #include "pages/animal/nouveausoins.h"
@@ -11,7 +12,6 @@
 #include "pages/keeping/nouveauproprietaire.h"
 #include "pages/keeping/nouveauterrarium.h"
 #include "persistant.h"
-#include "tools/coeur/gardemanger.h"
 #include "tools/gestiongardemanger.h"
 #include "widgets/donnees.h"
 #include "widgets/plateforme.h"
@@ -109,14 +109,8 @@ void CArbreView::ajouterRepas() {
     }
     const CFRepas& repas = dialogue.enregistrement();
     const std::size_t nourris = appliquerAuxCoches(ajouterEntree(&CFicheVivadex::repas, repas));
-    // The pantry gives one meal to each fiche that received it.
-    std::optional<CAlerteStock> alerte;
-    for (std::size_t i = 0; i < nourris; ++i) {
-        if (auto a = mettreAJourStock(contexte_.persistant.gardeManger, CModeStock::Retrait,
-                                      repas.typeRepas, repas.quantite, "")) {
-            alerte = a;
-        }
-    }
+    const std::optional<CAlerteStock> alerte =
+        servirRepas(contexte_.persistant.gardeManger, repas, nourris);
     avertirStock(contexte_.plateforme, alerte);
 }
 

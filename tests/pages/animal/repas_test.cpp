@@ -26,3 +26,19 @@ TEST(Repas, NewMealsDrawFromThePantryEditedOnesDoNot) {
     EXPECT_EQ(fiche.repas.size(), 1u);
     EXPECT_EQ(g[0].quantite, "2");
 }
+
+TEST(Repas, AMealForManyFichesIsTakenOnceForEach) {
+    std::vector<CFEntreeGardeManger> g{entreeGardeManger("Souris", "10", "3")};
+    CFRepas repas;
+    repas.typeRepas = "Souris";
+    repas.quantite = "2";
+    EXPECT_FALSE(servirRepas(g, repas, 0).has_value());
+    EXPECT_EQ(g[0].quantite, "10");
+    EXPECT_FALSE(servirRepas(g, repas, 2).has_value());
+    EXPECT_EQ(g[0].quantite, "6");
+    // The warning comes when the stock falls to its level, and stays due.
+    const auto alerte = servirRepas(g, repas, 2);
+    ASSERT_TRUE(alerte.has_value());
+    EXPECT_EQ(alerte->reste, "2");
+    EXPECT_EQ(g[0].quantite, "2");
+}

@@ -11,6 +11,17 @@ std::optional<CAlerteStock> stockerRepas(CFicheVivadex& fiche,
     if (stocke == nullptr || !mode.estNouveau()) {
         return std::nullopt;
     }
-    return mettreAJourStock(gardeManger, CModeStock::Retrait, stocke->typeRepas, stocke->quantite,
-                            "");
+    return servirRepas(gardeManger, *stocke, 1);
+}
+
+std::optional<CAlerteStock> servirRepas(std::vector<CFEntreeGardeManger>& gardeManger,
+                                        const CFRepas& repas, std::size_t fiches) {
+    std::optional<CAlerteStock> alerte;
+    for (std::size_t i = 0; i < fiches; ++i) {
+        if (auto a = mettreAJourStock(gardeManger, CModeStock::Retrait, repas.typeRepas,
+                                      repas.quantite, "")) {
+            alerte = a;
+        }
+    }
+    return alerte;
 }

@@ -4,6 +4,7 @@
 #include "pages/coeur/modesaisie.h"
 #include "tools/coeur/gardemanger.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,3 +17,8 @@ std::string ligneRepas(const CFRepas& repas);
 std::optional<CAlerteStock> stockerRepas(CFicheVivadex& fiche,
                                          std::vector<CFEntreeGardeManger>& gardeManger,
                                          CModeSaisie mode, const CFRepas& repas);
+
+// Takes a meal given to `fiches` fiches out of the pantry, once for each.
+// Returns the warning due after the last.
+std::optional<CAlerteStock> servirRepas(std::vector<CFEntreeGardeManger>& gardeManger,
+                                        const CFRepas& repas, std::size_t fiches);
