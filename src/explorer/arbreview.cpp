@@ -479,8 +479,10 @@ void CArbreView::copierFiche() {
     const std::string modele = cheminDe(item);
     for (const std::string& nom : noms) {
         if (!copierModele(modele, nom, contexte_.horloge.maintenant())) {
+            // Among several copies, the keeper is told which one failed.
             message(
-                QStringLiteral("Erreur pendant la copie.\nFichier probablement déjà existant."));
+                QStringLiteral("Erreur pendant la copie.\nFichier probablement déjà existant.\n") +
+                QString::fromStdString(nom));
         }
     }
     construire();

@@ -440,8 +440,9 @@ void TestExplorateur::copiesOfAModel() {
     plateforme().prevoirSaisie(QStringLiteral("3"));
     plateforme().prevoirQuestion(false);
     vue_->copierFiche();
-    QCOMPARE(plateforme().prendreTextes(),
-             QStringList{"Erreur pendant la copie.\nFichier probablement déjà existant."});
+    QCOMPARE(
+        plateforme().prendreTextes(),
+        QStringList{"Erreur pendant la copie.\nFichier probablement déjà existant.\nboa_2.vdx"});
     QCOMPARE(plateforme().questions().last(),
              (CPlateformeScenario::CEchange{"Voulez vous saisir manuellement les noms des fiches ?",
                                             "?"}));
