@@ -107,6 +107,18 @@ void Reenregistrement(benchmark::State& etat) {
     nommer(etat, cas);
 }
 
+// The least any load does with these records: make them and free them, as a
+// copy of the loaded fiche's lists, with no file work.
+void CopieEnregistrements(benchmark::State& etat) {
+    const int cas = static_cast<int>(etat.range(0));
+    const CFicheLue lue = lireFiche(octetsDe(cas));
+    for (auto _ : etat) {
+        CFicheVivadex copie = lue.fiche;
+        benchmark::DoNotOptimize(copie);
+    }
+    nommer(etat, cas);
+}
+
 // The same bytes saved as a fiche is: temporary file, fsync, rename, and the
 // folder flushed.
 void EcritureAtomique(benchmark::State& etat) {
@@ -141,6 +153,7 @@ void CopieSimple(benchmark::State& etat) {
 BENCHMARK(Lecture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ecriture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reenregistrement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopieEnregistrements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(EcritureAtomique)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopieSimple)
     ->Args({0, 0})
