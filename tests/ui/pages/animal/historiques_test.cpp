@@ -1,8 +1,5 @@
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
 #include "enregistrements.h"
 #include "fichierfiche.h"
-#include "horloge.h"
 #include "lignes.h"
 #include "pages/animal/nouveauquotidien.h"
 #include "pages/animal/nouveausoins.h"
@@ -12,8 +9,7 @@
 #include "pages/animal/quotidien.h"
 #include "pages/animal/reproduction.h"
 #include "pages/animal/soins.h"
-#include "persistant.h"
-#include "testinterface.h"
+#include "testfiche.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/selecteurs.h"
 
@@ -35,7 +31,7 @@ using CEchanges = QList<CPlateformeScenario::CEchange>;
 
 // The care, reproduction, observation and daily pages over the dated-list
 // mechanism: what is particular to each.
-class TestHistoriques : public CTestInterface {
+class TestHistoriques : public CTestFiche {
     Q_OBJECT
 
 private slots:
@@ -52,21 +48,10 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
-    template <class P> P* page(int position);
-
-    std::unique_ptr<CContexte> contexte_;
-    std::unique_ptr<CVivadexDoc> document_;
-    std::unique_ptr<CVivadexView> vue_;
-    CPersistant persistant_;
-    CHorloge horloge_;
 };
 
 void TestHistoriques::preparer() {
-    persistant_ = CPersistant();
-    horloge_.fixer(CMoment{2026, 12, 12, 9, 5, 0});
-    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
-    document_ = std::make_unique<CVivadexDoc>();
+    preparerFiche(CMoment{2026, 12, 12, 9, 5, 0});
     CFicheVivadex& f = document_->fiche();
     f.soins.resize(2);
     f.soins[0].date = "1/3/2026";
@@ -80,15 +65,7 @@ void TestHistoriques::preparer() {
     f.quotidiens = {quotidien("Mue", "1/1/2026"), quotidien("Déjection", "2/1/2026"),
                     quotidien("Bain", "3/1/2026"), quotidien("Mue", "4/1/2026"),
                     quotidien("Changement de l'eau", "5/1/2026")};
-    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
-}
-
-void TestHistoriques::terminer() {
-    vue_.reset();
-}
-
-template <class P> P* TestHistoriques::page(int position) {
-    return qobject_cast<P*>(vue_->onglets()->widget(position));
+    ouvrirVue();
 }
 
 void TestHistoriques::eachPageListsItsRecordsNewestFirst() {

@@ -1,12 +1,8 @@
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
-#include "horloge.h"
 #include "lignes.h"
 #include "pages/animal/graphiques.h"
 #include "pages/animal/nmensuration.h"
 #include "pages/animal/nouvellemensuration.h"
-#include "persistant.h"
-#include "testinterface.h"
+#include "testfiche.h"
 #include "widgets/listesouvenirs.h"
 
 #include <QButtonGroup>
@@ -38,7 +34,7 @@ CFMensuration mesure(const std::string& date, const std::string& poids,
 
 } // namespace
 
-class TestMensuration : public CTestInterface {
+class TestMensuration : public CTestFiche {
     Q_OBJECT
 
 private slots:
@@ -53,30 +49,16 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
     CNMensuration* page();
-
-    std::unique_ptr<CContexte> contexte_;
-    std::unique_ptr<CVivadexDoc> document_;
-    std::unique_ptr<CVivadexView> vue_;
-    CPersistant persistant_;
-    CHorloge horloge_;
 };
 
 void TestMensuration::preparer() {
-    persistant_ = CPersistant();
+    preparerFiche();
     persistant_.typesMensuration = {"Longueur", "Tête"};
-    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
-    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
-    document_ = std::make_unique<CVivadexDoc>();
     document_->fiche().tailleRegle = 0;
     document_->fiche().mensurations = {
         mesure("12/3/2003", "250"), mesure("?", "300", {"Longueur", "80,5", "Tête", "12", "", ""})};
-    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
-}
-
-void TestMensuration::terminer() {
-    vue_.reset();
+    ouvrirVue();
 }
 
 CNMensuration* TestMensuration::page() {

@@ -1,12 +1,8 @@
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
 #include "enregistrements.h"
-#include "horloge.h"
 #include "lignes.h"
 #include "pages/animal/nouveaurepas.h"
 #include "pages/animal/repas.h"
-#include "persistant.h"
-#include "testinterface.h"
+#include "testfiche.h"
 #include "widgets/champquantite.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/selecteurs.h"
@@ -37,7 +33,7 @@ const CPlateformeScenario::CEchange kSansSelection{
 
 } // namespace
 
-class TestRepas : public CTestInterface {
+class TestRepas : public CTestFiche {
     Q_OBJECT
 
 private slots:
@@ -54,28 +50,14 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
     CRepas* page();
-
-    std::unique_ptr<CContexte> contexte_;
-    std::unique_ptr<CVivadexDoc> document_;
-    std::unique_ptr<CVivadexView> vue_;
-    CPersistant persistant_;
-    CHorloge horloge_;
 };
 
 void TestRepas::preparer() {
-    persistant_ = CPersistant();
-    horloge_.fixer(CMoment{2026, 12, 12, 20, 15, 30});
-    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
-    document_ = std::make_unique<CVivadexDoc>();
+    preparerFiche(CMoment{2026, 12, 12, 20, 15, 30});
     document_->fiche().repas = {repas("1/1/2026", "1", "Souris"), repas("?", "2", "Rats"),
                                 repas("3/1/2020", "1", "Souris")};
-    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
-}
-
-void TestRepas::terminer() {
-    vue_.reset();
+    ouvrirVue();
 }
 
 CRepas* TestRepas::page() {

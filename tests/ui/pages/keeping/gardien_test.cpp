@@ -1,6 +1,3 @@
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
-#include "horloge.h"
 #include "lignes.h"
 #include "pages/keeping/dangers.h"
 #include "pages/keeping/lots.h"
@@ -8,8 +5,7 @@
 #include "pages/keeping/nouveauproprietaire.h"
 #include "pages/keeping/nouvelevenementlot.h"
 #include "pages/keeping/proprietaires.h"
-#include "persistant.h"
-#include "testinterface.h"
+#include "testfiche.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/nombibliotheque.h"
 #include "widgets/selecteurs.h"
@@ -36,7 +32,7 @@ CFProprietaires proprietaire(const std::string& nom, const std::string& ville,
 } // namespace
 
 // The venomous sheet, the owners with their library, and the lots.
-class TestGardien : public CTestInterface {
+class TestGardien : public CTestFiche {
     Q_OBJECT
 
 private slots:
@@ -50,21 +46,10 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
-    template <class P> P* page(int position);
-
-    std::unique_ptr<CContexte> contexte_;
-    std::unique_ptr<CVivadexDoc> document_;
-    std::unique_ptr<CVivadexView> vue_;
-    CPersistant persistant_;
-    CHorloge horloge_;
 };
 
 void TestGardien::preparer() {
-    persistant_ = CPersistant();
-    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
-    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
-    document_ = std::make_unique<CVivadexDoc>();
+    preparerFiche();
     CFDanger& d = document_->fiche().danger;
     d.dentition = "Vipère";
     d.effetVenin = "neurotoxique";
@@ -74,15 +59,7 @@ void TestGardien::preparer() {
     d.numeroTelephone1 = "15";
     document_->fiche().proprietaires = {proprietaire("P1", "Lyon"), proprietaire("P2", "Nice"),
                                         proprietaire("P3", "Brest", "oui")};
-    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
-}
-
-void TestGardien::terminer() {
-    vue_.reset();
-}
-
-template <class P> P* TestGardien::page(int position) {
-    return qobject_cast<P*>(vue_->onglets()->widget(position));
+    ouvrirVue();
 }
 
 void TestGardien::venomousSheetShowsItsValuesAndTelephonesFromPairFour() {

@@ -1,12 +1,8 @@
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
 #include "fichierfiche.h"
-#include "horloge.h"
 #include "lignes.h"
 #include "pages/animal/editiongeneral.h"
 #include "pages/keeping/genealogie.h"
-#include "persistant.h"
-#include "testinterface.h"
+#include "testfiche.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +23,7 @@ QStringList textes(const std::array<QPushButton*, 6>& boutons) {
 
 } // namespace
 
-class TestGenealogie : public CTestInterface {
+class TestGenealogie : public CTestFiche {
     Q_OBJECT
 
 private slots:
@@ -38,34 +34,22 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
 
     QTemporaryDir dossier_;
-    std::unique_ptr<CContexte> contexte_;
-    std::unique_ptr<CVivadexDoc> document_;
-    std::unique_ptr<CVivadexView> vue_;
     CGenealogie* page_ = nullptr;
-    CPersistant persistant_;
-    CHorloge horloge_;
     QStringList ouvertes_;
 };
 
 void TestGenealogie::preparer() {
-    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
-    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
+    preparerFiche();
     ouvertes_.clear();
     contexte_->ficheOuverte = [this](const std::string& chemin) {
         return ouvertes_.contains(QString::fromStdString(chemin));
     };
-    document_ = std::make_unique<CVivadexDoc>();
     document_->fiche().general.petitNom = "Kaa";
     document_->fiche().general.sexe = "Mâle";
-    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
-    page_ = qobject_cast<CGenealogie*>(vue_->onglets()->widget(12));
-}
-
-void TestGenealogie::terminer() {
-    vue_.reset();
+    ouvrirVue();
+    page_ = page<CGenealogie>(12);
 }
 
 void TestGenealogie::aFicheWithoutRelatives() {

@@ -1,9 +1,5 @@
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
-#include "horloge.h"
 #include "pages/keeping/photos.h"
-#include "persistant.h"
-#include "testinterface.h"
+#include "testfiche.h"
 
 #include <QImageWriter>
 #include <QLabel>
@@ -12,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestPhotos : public CTestInterface {
+class TestPhotos : public CTestFiche {
     Q_OBJECT
 
 private slots:
@@ -25,30 +21,19 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
     QString image(const QString& nom, QSize taille,
                   QImageIOHandler::Transformations sens = QImageIOHandler::TransformationNone);
 
     QTemporaryDir dossier_;
-    std::unique_ptr<CContexte> contexte_;
-    std::unique_ptr<CVivadexDoc> document_;
-    std::unique_ptr<CVivadexView> vue_;
     CPhotos* page_ = nullptr;
-    CPersistant persistant_;
-    CHorloge horloge_;
 };
 
 void TestPhotos::preparer() {
-    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
-    document_ = std::make_unique<CVivadexDoc>();
-    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
-    page_ = qobject_cast<CPhotos*>(vue_->onglets()->widget(10));
+    preparerFiche();
+    ouvrirVue();
+    page_ = page<CPhotos>(10);
     vue_->onglets()->setCurrentWidget(page_);
     vue_->show();
-}
-
-void TestPhotos::terminer() {
-    vue_.reset();
 }
 
 QString TestPhotos::image(const QString& nom, QSize taille, QImageIOHandler::Transformations sens) {

@@ -1,14 +1,10 @@
-#include "document/vivadexdoc.h"
-#include "document/vivadexview.h"
 #include "enregistrements.h"
-#include "horloge.h"
 #include "lignes.h"
 #include "pages/animal/graphiques.h"
 #include "pages/keeping/description.h"
 #include "pages/keeping/nouveauterrarium.h"
 #include "pages/keeping/nouvellevariation.h"
-#include "persistant.h"
-#include "testinterface.h"
+#include "testfiche.h"
 #include "widgets/nombibliotheque.h"
 #include "widgets/selecteurs.h"
 
@@ -39,7 +35,7 @@ CFTerrarium terrarium(const std::string& nom, const std::string& materiaux) {
 } // namespace
 
 // The terrarium page, its two dialogs with the library, and the variations.
-class TestTerrarium : public CTestInterface {
+class TestTerrarium : public CTestFiche {
     Q_OBJECT
 
 private slots:
@@ -57,32 +53,18 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
     CDescription* page() const;
-
-    std::unique_ptr<CContexte> contexte_;
-    std::unique_ptr<CVivadexDoc> document_;
-    std::unique_ptr<CVivadexView> vue_;
-    CPersistant persistant_;
-    CHorloge horloge_;
 };
 
 void TestTerrarium::preparer() {
-    persistant_ = CPersistant();
-    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
-    contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D"});
-    document_ = std::make_unique<CVivadexDoc>();
+    preparerFiche();
     CFTerrarium t1 = terrarium("T1", "verre");
     t1.variations = {variation("1/1/2026", 0, "+2"), variation("1/1/2026", 0, "-3"),
                      variation("2/1/2026", 1, "10"), variation("3/1/2026", -1, "sans type"),
                      variation("4/1/2026", 3, "90")};
     document_->fiche().terrariums = {t1, terrarium("T2", "bois"), terrarium("T3", "PVC")};
     document_->selectionTerrarium = 0;
-    vue_ = std::make_unique<CVivadexView>(*document_, *contexte_);
-}
-
-void TestTerrarium::terminer() {
-    vue_.reset();
+    ouvrirVue();
 }
 
 CDescription* TestTerrarium::page() const {
