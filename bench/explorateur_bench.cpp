@@ -3,8 +3,6 @@
 
 #include "cheptel.h"
 #include "explorer/arbreview.h"
-#include "horloge.h"
-#include "persistant.h"
 #include "plateformemuette.h"
 
 #include <QTreeWidget>
@@ -15,12 +13,7 @@ namespace {
 const std::filesystem::path kRacine =
     std::filesystem::temp_directory_path() / "vivadex-bench-cheptel";
 
-struct CExplorateur {
-    CPlateformeMuette plateforme;
-    CPersistant persistant;
-    CHorloge horloge;
-    CContexte contexte{plateforme, persistant, horloge, "/D"};
-
+struct CExplorateur : CContexteMuet {
     CExplorateur() {
         creerCheptel(kRacine, 100, 100);
         persistant.repertoireCheptel = kRacine.string();

@@ -4,8 +4,6 @@
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "fichierfiche.h"
-#include "horloge.h"
-#include "persistant.h"
 #include "plateformemuette.h"
 
 #include <benchmark/benchmark.h>
@@ -51,16 +49,13 @@ void LectureLignee(benchmark::State& etat) {
 }
 
 void PageLignee(benchmark::State& etat) {
-    CPlateformeMuette plateforme;
-    CPersistant persistant;
-    CHorloge horloge;
-    const CContexte contexte{plateforme, persistant, horloge, "/D"};
+    const CContexteMuet muet;
     CVivadexDoc document;
     document.fiche() = ligneeDeDix();
     // Only the genealogy page, as a fiche showing that one tab.
     document.fiche().modeAffichage = 0x4000;
     for (auto _ : etat) {
-        CVivadexView vue(document, contexte);
+        CVivadexView vue(document, muet.contexte);
         benchmark::DoNotOptimize(&vue);
     }
 }

@@ -3,9 +3,7 @@
 
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
-#include "horloge.h"
 #include "pages/animal/graphiques.h"
-#include "persistant.h"
 #include "plateformemuette.h"
 
 #include <QComboBox>
@@ -28,27 +26,21 @@ void remplir(CVivadexDoc& document, std::int64_t nombre) {
 }
 
 void OuverturePageMensuration(benchmark::State& etat) {
-    CPlateformeMuette plateforme;
-    CPersistant persistant;
-    CHorloge horloge;
-    const CContexte contexte{plateforme, persistant, horloge, "/D"};
+    const CContexteMuet muet;
     CVivadexDoc document;
     remplir(document, etat.range(0));
     for (auto _ : etat) {
-        CVivadexView vue(document, contexte);
+        CVivadexView vue(document, muet.contexte);
         benchmark::DoNotOptimize(&vue);
     }
     etat.SetLabel(std::to_string(etat.range(0)) + " mensurations");
 }
 
 void DessinGraphiquePoids(benchmark::State& etat) {
-    CPlateformeMuette plateforme;
-    CPersistant persistant;
-    CHorloge horloge;
-    const CContexte contexte{plateforme, persistant, horloge, "/D"};
+    const CContexteMuet muet;
     CVivadexDoc document;
     remplir(document, etat.range(0));
-    CGraphiques graphiques(contexte, document);
+    CGraphiques graphiques(muet.contexte, document);
     graphiques.courbes()->setCurrentIndex(0);
     QImage image(CZoneGraphique::kLargeur, CZoneGraphique::kHauteur, QImage::Format_RGB32);
     for (auto _ : etat) {

@@ -2,9 +2,7 @@
 
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
-#include "horloge.h"
 #include "pages/animal/repas.h"
-#include "persistant.h"
 #include "plateformemuette.h"
 
 #include <benchmark/benchmark.h>
@@ -12,10 +10,7 @@
 namespace {
 
 void OuverturePageRepas(benchmark::State& etat) {
-    CPlateformeMuette plateforme;
-    CPersistant persistant;
-    CHorloge horloge;
-    const CContexte contexte{plateforme, persistant, horloge, "/D"};
+    const CContexteMuet muet;
     CVivadexDoc document;
     // Only the meals page, as a fiche showing that one tab.
     document.fiche().modeAffichage = 0x0004;
@@ -26,7 +21,7 @@ void OuverturePageRepas(benchmark::State& etat) {
         r.typeRepas = i % 2 == 0 ? "Souris" : "Rat sauteur";
     }
     for (auto _ : etat) {
-        CVivadexView vue(document, contexte);
+        CVivadexView vue(document, muet.contexte);
         benchmark::DoNotOptimize(&vue);
     }
     etat.SetLabel(std::to_string(etat.range(0)) + " repas");

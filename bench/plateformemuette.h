@@ -1,5 +1,8 @@
 #pragma once
 
+#include "horloge.h"
+#include "persistant.h"
+#include "widgets/contexte.h"
 #include "widgets/plateforme.h"
 
 // A platform that answers nothing: the benchmarks open no dialog.
@@ -16,4 +19,13 @@ public:
     QString repertoire(const QString&) override { return {}; }
     bool ouvrirAvecLeSysteme(const QString&) override { return false; }
     int executer(QDialog&) override { return 0; }
+};
+
+// The context of the widget benchmarks: the silent platform, fresh shared data
+// and the real clock.
+struct CContexteMuet {
+    CPlateformeMuette plateforme;
+    CPersistant persistant;
+    CHorloge horloge;
+    CContexte contexte{plateforme, persistant, horloge, "/D"};
 };
