@@ -3,6 +3,7 @@
 #include "valeurs.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +24,13 @@ bool retenue(const std::string& date, const CChoixImpression& choix) {
     return jour && *choix.pasAvant < sys_days{*jour} + hours{1} + minutes{1} + seconds{1};
 }
 
+// A labelled line, written only when its value is filled.
+void ligneSiRemplie(std::ostream& o, std::string_view libelle, const std::string& valeur) {
+    if (!valeur.empty()) {
+        o << libelle << valeur << "\n";
+    }
+}
+
 // The section writers, one per record.
 
 void ecrire(std::ostream& o, const CFRepas& r) {
@@ -31,9 +39,7 @@ void ecrire(std::ostream& o, const CFRepas& r) {
     if (!r.poids.empty() || !r.rapportCaP.empty()) {
         o << "Poids : " << r.poids << ", Rapport Ca\\Ph : " << r.rapportCaP << "\n";
     }
-    if (!r.note.empty()) {
-        o << "Note : " << r.note << "\n";
-    }
+    ligneSiRemplie(o, "Note : ", r.note);
 }
 
 void ecrire(std::ostream& o, const CFMensuration& m) {
@@ -48,62 +54,40 @@ void ecrire(std::ostream& o, const CFMensuration& m) {
     if (!m.poids.empty()) {
         o << "Poids : " << m.poids << " g\n";
     }
-    if (!m.note.empty()) {
-        o << "Note : " << m.note << "\n";
-    }
+    ligneSiRemplie(o, "Note : ", m.note);
 }
 
 void ecrire(std::ostream& o, const CFSoins& s) {
     o << "Le " << s.date << "\n";
-    if (!s.probleme.empty()) {
-        o << "Problème : " << s.probleme << "\n";
-    }
+    ligneSiRemplie(o, "Problème : ", s.probleme);
     if (!s.medicament.empty() || !s.dosage.empty()) {
         o << "Médicament : " << s.medicament << ", dosage : " << s.dosage << "\n";
     }
-    if (!s.note.empty()) {
-        o << "Note : " << s.note << "\n";
-    }
+    ligneSiRemplie(o, "Note : ", s.note);
 }
 
 void ecrire(std::ostream& o, const CFReproduction& r) {
     o << "Le " << r.date << " à " << r.heure << "\n";
-    if (!r.evenement.empty()) {
-        o << "Evènement : " << r.evenement << "\n";
-    }
-    if (!r.note.empty()) {
-        o << "Note : " << r.note << "\n";
-    }
+    ligneSiRemplie(o, "Evènement : ", r.evenement);
+    ligneSiRemplie(o, "Note : ", r.note);
 }
 
 void ecrire(std::ostream& o, const CFObservations& obs) {
     o << "Le " << obs.date << " à " << obs.heure << "\n";
-    if (!obs.titre.empty()) {
-        o << "Titre : " << obs.titre << "\n";
-    }
-    if (!obs.note.empty()) {
-        o << "Note : " << obs.note << "\n";
-    }
+    ligneSiRemplie(o, "Titre : ", obs.titre);
+    ligneSiRemplie(o, "Note : ", obs.note);
 }
 
 void ecrire(std::ostream& o, const CFQuotidien& q) {
     o << "Le : " << q.date << "\n";
-    if (!q.evenement.empty()) {
-        o << q.evenement << "\n";
-    }
-    if (!q.note.empty()) {
-        o << "Note : " << q.note << "\n";
-    }
+    ligneSiRemplie(o, "", q.evenement);
+    ligneSiRemplie(o, "Note : ", q.note);
 }
 
 void ecrire(std::ostream& o, const CFLots& l) {
     o << "Le " << l.date << "\n";
-    if (!l.typeEvenement.empty()) {
-        o << "Type d'évènement : " << l.typeEvenement << "\n";
-    }
-    if (!l.note.empty()) {
-        o << "Note : " << l.note << "\n";
-    }
+    ligneSiRemplie(o, "Type d'évènement : ", l.typeEvenement);
+    ligneSiRemplie(o, "Note : ", l.note);
 }
 
 void ecrire(std::ostream& o, const CFProprietaires& p) {
@@ -114,15 +98,11 @@ void ecrire(std::ostream& o, const CFProprietaires& p) {
     if (!p.mail.empty() || !p.telephone.empty()) {
         o << "Mail : " << p.mail << ", Téléphone : " << p.telephone << "\n";
     }
-    if (!p.adresse.empty()) {
-        o << "Adresse : " << p.adresse << "\n";
-    }
+    ligneSiRemplie(o, "Adresse : ", p.adresse);
     if (!p.codePostal.empty() || !p.ville.empty()) {
         o << p.codePostal << " " << p.ville << "\n";
     }
-    if (!p.pays.empty()) {
-        o << p.pays << "\n";
-    }
+    ligneSiRemplie(o, "", p.pays);
 }
 
 void ecrire(std::ostream& o, const CFTerrarium& t) {
@@ -187,14 +167,12 @@ void ecrireGeneral(std::ostream& o, const CFGeneral& g) {
 void ecrireDangers(std::ostream& o, const CFDanger& d) {
     o << tirets(50) << "Informations sur les DANGERS\n" << tirets(50) << "\n";
     const std::pair<const char*, const std::string*> lignes[] = {
-        {"Dentition", &d.dentition},     {"Effet du venin", &d.effetVenin},
-        {"Type de sérum", &d.typeSerum}, {"Nombre de fioles", &d.nombreFioles},
-        {"Adresse", &d.adresseCentre},
+        {"Dentition : ", &d.dentition},     {"Effet du venin : ", &d.effetVenin},
+        {"Type de sérum : ", &d.typeSerum}, {"Nombre de fioles : ", &d.nombreFioles},
+        {"Adresse : ", &d.adresseCentre},
     };
-    for (const auto& [etiquette, valeur] : lignes) {
-        if (!valeur->empty()) {
-            o << etiquette << " : " << *valeur << "\n";
-        }
+    for (const auto& [libelle, valeur] : lignes) {
+        ligneSiRemplie(o, libelle, *valeur);
     }
     for (const auto& [nom, numero] : {std::pair{&d.nomTelephone4, &d.numeroTelephone4},
                                       std::pair{&d.nomTelephone3, &d.numeroTelephone3},
