@@ -1,5 +1,6 @@
 // The explorer's work on the checked fiches and on the groups.
 #include "explorer/arbreview.h"
+#include "explorer/coeur/arborescence.h"
 #include "explorer/coeur/groupes.h"
 #include "explorer/infosgroupe.h"
 #include "pages/animal/coeur/repas.h"
@@ -59,11 +60,8 @@ std::size_t CArbreView::appliquerAuxCoches(const CChangementFiche& changement) {
     const auto liste = [this](const std::vector<std::string>& chemins) {
         QString texte;
         for (const std::string& chemin : chemins) {
-            std::string nom = chemin;
-            if (nom.starts_with(racine() + "/")) {
-                nom.erase(0, racine().size() + 1);
-            }
-            texte += QStringLiteral("\n- ") + QString::fromStdString(nom);
+            texte +=
+                QStringLiteral("\n- ") + QString::fromStdString(cheminDansRacine(racine(), chemin));
         }
         return texte;
     };

@@ -47,12 +47,15 @@ TEST(Arborescence, AlphabeticalBinHiddenAtAnyDepthLinksNotFollowed) {
     EXPECT_TRUE(lireArborescence(d / "absent", false).empty());
 }
 
-TEST(Arborescence, AlphabeticalKey) {
+TEST(Arborescence, AlphabeticalKeyAndPaths) {
     EXPECT_EQ(cleAlphabetique("Élaphe ŒIL Ça"), "elaphe oeil ca");
     EXPECT_EQ(cleAlphabetique("Ärger×ß"), "arger\xC3\x97ss");
     // Other scripts and stray bytes keep their code.
     EXPECT_EQ(cleAlphabetique("Змея\xC3"), "Змея\xC3");
     EXPECT_EQ(cheminComplet("/stock", {"Serpents", "boa.vdx"}), "/stock/Serpents/boa.vdx");
+    EXPECT_EQ(cheminDansRacine("/stock", "/stock/Serpents/boa.vdx"), "Serpents/boa.vdx");
+    // A fiche linked from elsewhere, or a folder whose name only starts alike.
+    EXPECT_EQ(cheminDansRacine("/stock", "/stockage/boa.vdx"), "/stockage/boa.vdx");
 }
 
 TEST(Arborescence, FoldersCopiesAndTheBinNeverReplace) {

@@ -106,6 +106,11 @@ std::string cheminComplet(const std::string& racine, const std::vector<std::stri
     return chemin;
 }
 
+std::string cheminDansRacine(const std::string& racine, const std::string& chemin) {
+    const std::string prefixe = racine + "/";
+    return chemin.starts_with(prefixe) ? chemin.substr(prefixe.size()) : chemin;
+}
+
 bool creerDossier(const fs::path& chemin) {
     std::error_code erreur;
     return fs::create_directory(chemin, erreur) && !erreur;

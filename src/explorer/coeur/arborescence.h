@@ -28,6 +28,9 @@ std::string cleAlphabetique(std::string_view texte);
 
 // `racine`, then each name, joined with "/".
 std::string cheminComplet(const std::string& racine, const std::vector<std::string>& noms);
+// A path as the keeper reads it in a message: within `racine` when it lies
+// there, whole otherwise.
+std::string cheminDansRacine(const std::string& racine, const std::string& chemin);
 
 // Each returns false when the file system refused.
 // One folder level, which must not exist yet.
