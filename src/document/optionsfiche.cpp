@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -44,12 +43,8 @@ COptionsFiche::COptionsFiche(CFicheVivadex& fiche, CPlateforme& plateforme, QWid
         choisi->setChecked(true);
     }
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &COptionsFiche::accept);
+    QDialogButtonBox* boutons = boutonsOkCancel(this);
     reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lectureSeule_, &QCheckBox::clicked, this, &COptionsFiche::basculerProtection);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(protection);

@@ -7,7 +7,6 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CDialogueEntree::CDialogueEntree(const CContexte& contexte, CVivadexDoc* document, CModeSaisie mode,
@@ -33,11 +32,7 @@ CSelecteurHeure* CDialogueEntree::creerHeure() {
 }
 
 void CDialogueEntree::terminerDisposition() {
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* boutons = boutonsOkCancel(this);
     layout()->addWidget(boutons);
     reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
     ordonnerTabulation(this);

@@ -1,8 +1,19 @@
 #include "widgets/clavier.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QWidget>
+
+QDialogButtonBox* boutonsOkCancel(QDialog* dialogue) {
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialogue);
+    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    QObject::connect(boutons, &QDialogButtonBox::accepted, dialogue, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, dialogue, &QDialog::reject);
+    return boutons;
+}
 
 void reserverEntree(QWidget* dialogue, QPushButton* defaut) {
     for (QPushButton* bouton : dialogue->findChildren<QPushButton*>()) {

@@ -1,7 +1,13 @@
 #pragma once
 
+class QDialog;
+class QDialogButtonBox;
 class QPushButton;
 class QWidget;
+
+// The "OK" and "Cancel" buttons a dialog ends with: OK accepts (through the
+// dialog's own accept()), Cancel rejects, as Escape does.
+QDialogButtonBox* boutonsOkCancel(QDialog* dialogue);
 
 // Enter presses `defaut` and only it: no other button of the dialog takes
 // Enter when it has the focus (a delete button must never).

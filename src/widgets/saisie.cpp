@@ -1,9 +1,10 @@
 #include "widgets/saisie.h"
 
+#include "widgets/clavier.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CSaisie::CSaisie(const QString& invite, QWidget* parent)
@@ -12,11 +13,7 @@ CSaisie::CSaisie(const QString& invite, QWidget* parent)
     auto* etiquette = new QLabel(invite, this);
     etiquette->setWordWrap(true);
     etiquette->setBuddy(champ_);
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* boutons = boutonsOkCancel(this);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(etiquette);
     disposition->addWidget(champ_);

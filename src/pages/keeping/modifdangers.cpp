@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -71,11 +70,7 @@ CModifDangers::CModifDangers(CFDanger& danger, QWidget* parent)
             edition(kLignesTelephone[i].numero, QStringLiteral("Numéro %1").arg(4 - rang)), rang,
             1);
     }
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &CModifDangers::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* boutons = boutonsOkCancel(this);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(fonction);
     disposition->addWidget(telephones);
