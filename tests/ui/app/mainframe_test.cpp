@@ -1,10 +1,7 @@
 #include "app/commandes.h"
-#include "app/fichiersrecents.h"
 #include "app/gestionfiches.h"
-#include "app/mainframe.h"
-#include "environnementtest.h"
 #include "fichierfiche.h"
-#include "testinterface.h"
+#include "testfenetre.h"
 
 #include <QFile>
 #include <QLabel>
@@ -50,7 +47,7 @@ QStringList menu(QMenuBar* barre, const QString& titre) {
 
 } // namespace
 
-class TestMainFrame : public CTestInterface {
+class TestMainFrame : public CTestFenetre {
     Q_OBJECT
 
 private slots:
@@ -70,29 +67,15 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
     std::unique_ptr<CMainFrame> creer();
-
-    std::unique_ptr<CInstallationTest> installation_;
-    std::unique_ptr<CFichiersRecents> recents_;
-    CHorloge horloge_;
 };
 
 void TestMainFrame::preparer() {
-    installation_ = std::make_unique<CInstallationTest>();
-    installation_->installer();
-    recents_ = std::make_unique<CFichiersRecents>(installation_->fichierRecents());
-    horloge_.fixer(CMoment{2026, 12, 12, 9, 30, 0});
-}
-
-void TestMainFrame::terminer() {
-    recents_.reset();
-    installation_.reset();
+    preparerInstallation(CMoment{2026, 12, 12, 9, 30, 0});
 }
 
 std::unique_ptr<CMainFrame> TestMainFrame::creer() {
-    auto fenetre = std::make_unique<CMainFrame>(plateforme(), horloge_,
-                                                installation_->cheminDonnees(), *recents_);
+    auto fenetre = nouvelleFenetre();
     fenetre->demarrer();
     return fenetre;
 }
@@ -220,13 +203,13 @@ void TestMainFrame::sharedDataSavedWhenTheWindowCloses() {
 
 void TestMainFrame::lostDataFileAsksForARestart() {
     QFile::remove(installation_->fichierDonnees("Memos.dat"));
-    CMainFrame fenetre(plateforme(), horloge_, installation_->cheminDonnees(), *recents_);
-    QVERIFY(!fenetre.demarrer());
+    auto fenetre = nouvelleFenetre();
+    QVERIFY(!fenetre->demarrer());
     QCOMPARE(plateforme().prendreMessages(),
              (QList<CPlateformeScenario::CEchange>{
                  {"Installation des fichiers de sauvegarde\nRedémarrez le logiciel, svp", "!!!"}}));
     QVERIFY(QFile::exists(installation_->fichierDonnees("Memos.dat")));
-    QVERIFY(fenetre.close());
+    QVERIFY(fenetre->close());
     QCOMPARE(QFile(installation_->fichierDonnees("Persistant.dat")).size(), 0);
 }
 

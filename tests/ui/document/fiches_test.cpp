@@ -1,19 +1,16 @@
 #include "app/commandes.h"
-#include "app/fichiersrecents.h"
 #include "app/gestionfiches.h"
-#include "app/mainframe.h"
 #include "app/vivadexapp.h"
 #include "document/assistant.h"
 #include "document/modeaffichage.h"
 #include "document/optionsfiche.h"
 #include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
-#include "environnementtest.h"
 #include "fichier.h"
 #include "fichierfiche.h"
 #include "pages/animal/editiongeneral.h"
 #include "pages/animal/general.h"
-#include "testinterface.h"
+#include "testfenetre.h"
 #include "tools/astuces.h"
 #include "widgets/listesouvenirs.h"
 
@@ -48,7 +45,7 @@ QByteArray contenu(const QString& chemin) {
 
 } // namespace
 
-class TestFiches : public CTestInterface {
+class TestFiches : public CTestFenetre {
     Q_OBJECT
 
 private slots:
@@ -68,28 +65,12 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
     QString ecrireFiche(const QString& nom, int masque = 0x7FFF, int terrariums = 0);
-
-    std::unique_ptr<CInstallationTest> installation_;
-    std::unique_ptr<CFichiersRecents> recents_;
-    std::unique_ptr<CMainFrame> fenetre_;
-    CHorloge horloge_;
 };
 
 void TestFiches::preparer() {
-    installation_ = std::make_unique<CInstallationTest>();
-    installation_->installer();
-    recents_ = std::make_unique<CFichiersRecents>(installation_->fichierRecents());
-    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
-    fenetre_ = std::make_unique<CMainFrame>(plateforme(), horloge_, installation_->cheminDonnees(),
-                                            *recents_);
-}
-
-void TestFiches::terminer() {
-    fenetre_.reset();
-    recents_.reset();
-    installation_.reset();
+    preparerInstallation();
+    fenetre_ = nouvelleFenetre();
 }
 
 QString TestFiches::ecrireFiche(const QString& nom, int masque, int terrariums) {

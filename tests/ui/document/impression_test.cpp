@@ -1,12 +1,9 @@
 #include "app/commandes.h"
-#include "app/fichiersrecents.h"
 #include "app/gestionfiches.h"
-#include "app/mainframe.h"
 #include "document/impression.h"
 #include "document/vivadexdoc.h"
-#include "environnementtest.h"
 #include "fichierfiche.h"
-#include "testinterface.h"
+#include "testfenetre.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -15,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestImpression : public CTestInterface {
+class TestImpression : public CTestFenetre {
     Q_OBJECT
 
 private slots:
@@ -26,35 +23,19 @@ private slots:
 
 private:
     void preparer() override;
-    void terminer() override;
     QString rapport() const;
-
-    std::unique_ptr<CInstallationTest> installation_;
-    std::unique_ptr<CFichiersRecents> recents_;
-    std::unique_ptr<CMainFrame> fenetre_;
-    CHorloge horloge_;
 };
 
 void TestImpression::preparer() {
-    installation_ = std::make_unique<CInstallationTest>();
-    installation_->installer();
+    preparerInstallation();
     QDir().mkpath(installation_->programme() + "/FichesImprimees");
-    recents_ = std::make_unique<CFichiersRecents>(installation_->fichierRecents());
-    horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
-    fenetre_ = std::make_unique<CMainFrame>(plateforme(), horloge_, installation_->cheminDonnees(),
-                                            *recents_);
+    fenetre_ = nouvelleFenetre();
     CFicheVivadex fiche;
     fiche.general.petitNom = "../Kaa";
     fiche.repas.emplace_back().typeRepas = "Souris";
     const QString chemin = installation_->dossier() + "/kaa.vdx";
     enregistrerFiche(chemin.toStdString(), fiche);
     fenetre_->fiches().ouvrirFiche(chemin);
-}
-
-void TestImpression::terminer() {
-    fenetre_.reset();
-    recents_.reset();
-    installation_.reset();
 }
 
 QString TestImpression::rapport() const {
