@@ -3,9 +3,11 @@
 // Records built in one line, for the tests of the core and of the interface.
 
 #include "fentreegardemanger.h"
+#include "fmensuration.h"
 #include "fquotidien.h"
 #include "fvariations.h"
 
+#include <array>
 #include <string>
 
 inline CFEntreeGardeManger entreeGardeManger(const std::string& type, const std::string& quantite,
@@ -32,4 +34,20 @@ inline CFVariations variation(const std::string& date, int type, const std::stri
     v.typeVariation = type;
     v.valeur = valeur;
     return v;
+}
+
+// `rangs`: the name and value of the third size row, then the second, then
+// the first, as the page lists them.
+inline CFMensuration mesure(const std::string& date, const std::string& poids,
+                            const std::array<std::string, 6>& rangs = {}) {
+    CFMensuration m;
+    m.date = date;
+    m.poids = poids;
+    m.nomMesure3 = rangs[0];
+    m.valeurMesure3 = rangs[1];
+    m.nomMesure2 = rangs[2];
+    m.valeurMesure2 = rangs[3];
+    m.nomMesure1 = rangs[4];
+    m.valeurMesure1 = rangs[5];
+    return m;
 }

@@ -3,23 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CFMensuration mesure(const std::string& date, const std::string& poids,
-                     const std::string& type = "", const std::string& taille = "") {
-    CFMensuration m;
-    m.date = date;
-    m.poids = poids;
-    m.nomMesure3 = type;
-    m.valeurMesure3 = taille;
-    return m;
-}
-
-} // namespace
-
 TEST(Mensuration, ListLinesAndGauge) {
     EXPECT_EQ(ligneMensuration(mesure("12/3/2003", "250")), "12/3/2003 Poids = 250 g");
-    EXPECT_EQ(ligneMensuration(mesure("12/3/2003", "250", "Longueur", "80")),
+    EXPECT_EQ(ligneMensuration(mesure("12/3/2003", "250", {"Longueur", "80"})),
               "12/3/2003 : Longueur = 80cm");
     struct Cas {
         const char* taille;
@@ -50,7 +36,7 @@ TEST(Mensuration, TypesStoredAsTheListSpellsThem) {
 TEST(Mensuration, ChartPointsAndBounds) {
     CFicheVivadex fiche;
     fiche.mensurations = {mesure("1/1/2020", "100"), mesure("?", "120"), mesure("1/1/2022", "-1"),
-                          mesure("1/1/2021", ""), mesure("1/1/2024", "300", "Longueur", "0")};
+                          mesure("1/1/2021", ""), mesure("1/1/2024", "300", {"Longueur", "0"})};
     fiche.mensurations[3].nomMesure1 = "Longueur";
     fiche.mensurations[3].valeurMesure1 = "80,5";
     CFTerrarium& t = fiche.terrariums.emplace_back();

@@ -1,3 +1,4 @@
+#include "enregistrements.h"
 #include "lignes.h"
 #include "pages/animal/graphiques.h"
 #include "pages/animal/nmensuration.h"
@@ -15,24 +16,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
-namespace {
-
-CFMensuration mesure(const std::string& date, const std::string& poids,
-                     const std::array<std::string, 6>& rangs = {}) {
-    CFMensuration m;
-    m.date = date;
-    m.poids = poids;
-    m.nomMesure3 = rangs[0];
-    m.valeurMesure3 = rangs[1];
-    m.nomMesure2 = rangs[2];
-    m.valeurMesure2 = rangs[3];
-    m.nomMesure1 = rangs[4];
-    m.valeurMesure1 = rangs[5];
-    return m;
-}
-
-} // namespace
 
 class TestMensuration : public CTestFiche {
     Q_OBJECT
