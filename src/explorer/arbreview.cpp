@@ -8,6 +8,7 @@
 #include "fichierfiche.h"
 #include "persistant.h"
 #include "widgets/plateforme.h"
+#include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -86,12 +87,6 @@ const CBouton kBoutons[] = {
     {"Vider la corbeille", &CArbreView::viderCorbeille},
 };
 
-QLineEdit* creerCase(QWidget* parent) {
-    auto* c = new QLineEdit(parent);
-    c->setReadOnly(true);
-    return c;
-}
-
 void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
                    QList<QTreeWidgetItem*>& hauts, const QIcon& dossier, const QIcon& fichier) {
     for (const CNoeud& n : noeuds) {
@@ -144,7 +139,7 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     auto* formulaire = new QFormLayout(infos);
     formulaire->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (std::size_t i = 0; i < kChampsResume.size(); ++i) {
-        resume_.push_back(creerCase(this));
+        resume_.push_back(creerCaseValeur(this));
         resume_.back()->setMinimumWidth(resume_.back()->fontMetrics().horizontalAdvance("0000"));
     }
     const auto ligne = [this](std::initializer_list<QWidget*> widgets) {

@@ -3,6 +3,7 @@
 #include "horloge.h"
 #include "persistant.h"
 #include "widgets/donnees.h"
+#include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,17 +27,11 @@ constexpr std::array<std::pair<const char*, int>, 6> kColonnes{{
     {"Dernière mue", 80},
 }};
 
-QLineEdit* lectureSeule(QWidget* parent) {
-    auto* edition = new QLineEdit(parent);
-    edition->setReadOnly(true);
-    return edition;
-}
-
 } // namespace
 
 CInfosGroupe::CInfosGroupe(const CContexte& contexte, std::size_t groupe, QWidget* parent)
-    : QDialog(parent), contexte_(contexte), groupe_(groupe), nom_(lectureSeule(this)),
-      nombre_(lectureSeule(this)), type_(lectureSeule(this)), terrarium_(new QComboBox(this)),
+    : QDialog(parent), contexte_(contexte), groupe_(groupe), nom_(creerCaseValeur(this)),
+      nombre_(creerCaseValeur(this)), type_(creerCaseValeur(this)), terrarium_(new QComboBox(this)),
       animaux_(new QTreeWidget(this)),
       modifier_(new QPushButton(QStringLiteral("Modifier infos"), this)),
       valider_(new QPushButton(QStringLiteral("Valider"), this)) {

@@ -3,8 +3,11 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // A label that shows what the keeper typed: as plain text (a pet name
 // "<i>Kaa</i>" shows its brackets), and selectable.
 QLabel* creerValeur(QWidget* parent, const QString& texte = QString());
+// A read-only box, for a value the form shows in a box.
+QLineEdit* creerCaseValeur(QWidget* parent);

@@ -104,8 +104,7 @@ CDescription::CDescription(CHoteOnglets& hote, QWidget* parent)
     auto* grilleListes = new QGridLayout;
     for (std::size_t t = 0; t < kTypesVariation.size(); ++t) {
         listes_[t] = new QListWidget(this);
-        valeurs_[t] = new QLineEdit(this);
-        valeurs_[t]->setReadOnly(true);
+        valeurs_[t] = creerCaseValeur(this);
         auto* titre = new QLabel(QString::fromUtf8(kTypesVariation[t].titre), this);
         titre->setBuddy(listes_[t]);
         auto* ligneValeur = new QHBoxLayout;
