@@ -1,9 +1,9 @@
 // A line of ten generations, each parent linked to ten offspring: saving,
 // opening and drawing the genealogy page of the last one.
 
-#include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "fichierfiche.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "plateformemuette.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Time to open the measurements page of a long history, and to paint its
 // weight graph, offscreen.
 
-#include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "pages/animal/graphiques.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "plateformemuette.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Time to open the meals page of a long feeding history, offscreen.
 
-#include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "pages/animal/repas.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "plateformemuette.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "app/mainframe.h"
 #include "app/signauxarret.h"
 #include "app/vivadexapp.h"
-#include "document/vivadexdoc.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/plateformeqt.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "app/childframe.h"
 #include "app/fichiersrecents.h"
 #include "document/assistant.h"
-#include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "erreurarchive.h"
 #include "fichier.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/plateforme.h"
 
 #include <QFileInfo>

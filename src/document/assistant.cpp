@@ -1,8 +1,8 @@
 #include "document/assistant.h"
 
 #include "document/modeaffichage.h"
-#include "document/vivadexdoc.h"
 #include "pages/animal/editiongeneral.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/clavier.h"
 #include "widgets/plateforme.h"
 

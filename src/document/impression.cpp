@@ -1,8 +1,8 @@
 #include "document/impression.h"
 
-#include "document/vivadexdoc.h"
 #include "fichier.h"
 #include "horloge.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/clavier.h"
 #include "widgets/dates.h"
 #include "widgets/plateforme.h"

@@ -1,7 +1,7 @@
 #include "document/modeaffichage.h"
 
-#include "document/coeur/onglets.h"
 #include "fichevivadex.h"
+#include "pages/fiche/coeur/onglets.h"
 #include "widgets/clavier.h"
 #include "widgets/plateforme.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/vivadexdoc.h"
 #include "pages/coeur/modesaisie.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/contexte.h"
 
 #include <QDialog>

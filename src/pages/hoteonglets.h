@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/coeur/onglets.h"
+#include "pages/fiche/coeur/onglets.h"
 
 class CVivadexDoc;
 struct CContexte;

@@ -1,6 +1,6 @@
 #include "pages/page.h"
 
-#include "document/vivadexdoc.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/contexte.h"
 #include "widgets/plateforme.h"
 

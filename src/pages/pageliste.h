@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/vivadexdoc.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "pages/pagedatee.h"
 #include "widgets/contexte.h"
 #include "widgets/plateforme.h"

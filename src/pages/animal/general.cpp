@@ -1,9 +1,9 @@
 #include "pages/animal/general.h"
 
-#include "document/vivadexdoc.h"
 #include "pages/animal/cadresgeneral.h"
 #include "pages/animal/coeur/general.h"
 #include "pages/animal/editiongeneral.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/contexte.h"
 #include "widgets/plateforme.h"
 #include "widgets/valeur.h"

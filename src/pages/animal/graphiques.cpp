@@ -1,6 +1,6 @@
 #include "pages/animal/graphiques.h"
 
-#include "document/vivadexdoc.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "persistant.h"
 #include "widgets/clavier.h"
 #include "widgets/plateforme.h"

@@ -1,6 +1,6 @@
 #include "pages/keeping/dangers.h"
 
-#include "document/vivadexdoc.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "pages/keeping/coeur/fichegardien.h"
 #include "pages/keeping/modifdangers.h"
 #include "widgets/contexte.h"

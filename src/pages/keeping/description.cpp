@@ -1,8 +1,8 @@
 #include "pages/keeping/description.h"
 
-#include "document/vivadexdoc.h"
 #include "pages/animal/graphiques.h"
 #include "pages/coeur/listedatee.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "pages/keeping/coeur/terrarium.h"
 #include "pages/keeping/nouveauterrarium.h"
 #include "pages/keeping/nouvellevariation.h"

@@ -1,8 +1,8 @@
 #include "pages/keeping/genealogie.h"
 
-#include "document/vivadexdoc.h"
 #include "horloge.h"
 #include "pages/animal/editiongeneral.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "widgets/contexte.h"
 #include "widgets/plateforme.h"
 

@@ -1,6 +1,6 @@
 #include "pages/keeping/photos.h"
 
-#include "document/vivadexdoc.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "pages/keeping/coeur/album.h"
 #include "widgets/contexte.h"
 #include "widgets/plateforme.h"

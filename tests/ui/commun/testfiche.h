@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/vivadexdoc.h"
 #include "document/vivadexview.h"
 #include "horloge.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "persistant.h"
 #include "testinterface.h"
 #include "widgets/contexte.h"

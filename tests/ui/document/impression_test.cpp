@@ -1,8 +1,8 @@
 #include "app/commandes.h"
 #include "app/gestionfiches.h"
 #include "document/impression.h"
-#include "document/vivadexdoc.h"
 #include "fichierfiche.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "testfenetre.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "document/vivadexdoc.h"
+#include "pages/fiche/vivadexdoc.h"
 
 #include "fichierfiche.h"
 

@@ -1,5 +1,5 @@
 #include "document/coeur/entete.h"
-#include "document/coeur/onglets.h"
+#include "pages/fiche/coeur/onglets.h"
 
 #include <gtest/gtest.h>
 
