@@ -1,14 +1,16 @@
 #include "valeurs.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 // Reads an optionally signed integer after blanks, as scanf's %d does.
 std::optional<long long> lireEntier(std::string_view texte, std::size_t& pos) {
-    while (pos < texte.size() && std::isspace(static_cast<unsigned char>(texte[pos])) != 0) {
+    while (pos < texte.size() && estBlanc(texte[pos])) {
         ++pos;
     }
     bool negatif = false;
@@ -18,7 +20,7 @@ std::optional<long long> lireEntier(std::string_view texte, std::size_t& pos) {
     }
     const std::size_t debut = pos;
     long long valeur = 0;
-    while (pos < texte.size() && std::isdigit(static_cast<unsigned char>(texte[pos])) != 0) {
+    while (pos < texte.size() && estChiffre(texte[pos])) {
         if (valeur < std::numeric_limits<int>::max()) {
             valeur = valeur * 10 + (texte[pos] - '0');
         }
@@ -98,4 +100,29 @@ int entierEnTete(std::string_view texte) {
     constexpr long long minimum = std::numeric_limits<int>::min();
     constexpr long long maximum = std::numeric_limits<int>::max();
     return static_cast<int>(*valeur < minimum ? minimum : *valeur > maximum ? maximum : *valeur);
+}
+
+double decimalEnTete(std::string_view texte) {
+    std::size_t pos = 0;
+    while (pos < texte.size() && estBlanc(texte[pos])) {
+        ++pos;
+    }
+    // from_chars takes neither a plus sign nor a comma.
+    if (pos + 1 < texte.size() && texte[pos] == '+' && texte[pos + 1] != '-') {
+        ++pos;
+    }
+    std::string nombre(texte.substr(pos));
+    std::replace(nombre.begin(), nombre.end(), ',', '.');
+    double valeur = 0;
+    const auto [fin, erreur] =
+        std::from_chars(nombre.data(), nombre.data() + nombre.size(), valeur);
+    return erreur == std::errc() && std::isfinite(valeur) ? valeur : 0;
+}
+
+std::string texteDecimal(double valeur, int decimales) {
+    // The widest finite double written in fixed notation.
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 64> texte{};
+    const auto [fin, erreur] = std::to_chars(texte.data(), texte.data() + texte.size(), valeur,
+                                             std::chars_format::fixed, decimales);
+    return erreur == std::errc() ? std::string(texte.data(), fin) : std::string("?");
 }

@@ -27,6 +27,23 @@ struct CHeure {
 };
 std::optional<CHeure> lireHeure(std::string_view texte);
 
+// Blanks and digits as the "C" locale knows them, whatever the system's
+// language: numbers in records never follow it.
+constexpr bool estBlanc(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+constexpr bool estChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The integer a text starts with, after blanks, as C's atoi reads it: 0 when
 // there is none.
 int entierEnTete(std::string_view texte);
+
+// The decimal number a text starts with, after blanks, as "%f" reads it in
+// the "C" locale, a decimal comma taken as a point ("80,5" and "80.5" are
+// 80.5); 0 when there is none or when it is not finite.
+double decimalEnTete(std::string_view texte);
+// A number with `decimales` figures after a point, as "%.*f" writes it in
+// the "C" locale.
+std::string texteDecimal(double valeur, int decimales);

@@ -1,3 +1,4 @@
+#include "localefrancaise.h"
 #include "valeurs.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,24 @@ TEST(Valeurs, LeadingIntegerAsAtoiReadsIt) {
     for (const auto& [texte, attendu] : cas) {
         EXPECT_EQ(entierEnTete(texte), attendu) << texte;
     }
+}
+
+TEST(Valeurs, DecimalsReadAndWrittenAlikeUnderAFrenchSystem) {
+    const std::pair<const char*, double> cas[] = {
+        {"80.5", 80.5}, {"80,5", 80.5}, {" 12.5 h", 12.5}, {"0.9", 0.9},     {"-2,25", -2.25},
+        {"+4", 4},      {"+-4", 0},     {"1e3", 1000},     {"abc", 0},       {"", 0},
+        {"1e999", 0},   {"nan", 0},     {"-inf", 0},       {"1e308", 1e308}, {".5", 0.5}};
+    const auto verifier = [&](const char* langue) {
+        for (const auto& [texte, attendu] : cas) {
+            EXPECT_EQ(decimalEnTete(texte), attendu) << texte << " sous " << langue;
+        }
+        EXPECT_EQ(texteDecimal(101, 1), "101.0") << langue;
+        EXPECT_EQ(texteDecimal(-9999, 1), "-9999.0") << langue;
+        EXPECT_EQ(texteDecimal(0.25, 1), "0.2") << langue;
+    };
+    verifier("C");
+    const CLocaleFrancaise francais;
+    verifier("fr_FR.UTF-8");
 }
 
 TEST(Valeurs, TimesAsTheMealsWriteThem) {

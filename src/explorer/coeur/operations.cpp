@@ -6,7 +6,6 @@
 #include "fichierfiche.h"
 #include "valeurs.h"
 
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <set>
@@ -95,7 +94,7 @@ CChangementFiche liberer(std::string motDePasse) {
 
 std::optional<int> lireNombre(const std::string& texte) {
     std::size_t debut = 0;
-    while (debut < texte.size() && std::isspace(static_cast<unsigned char>(texte[debut]))) {
+    while (debut < texte.size() && estBlanc(texte[debut])) {
         ++debut;
     }
     if (debut < texte.size() && texte[debut] == '+') {

@@ -1,6 +1,8 @@
 #include "astuces.h"
 
-#include <cctype>
+#include "valeurs.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -8,12 +10,12 @@ constexpr std::string_view kEntete = "Nombre d'astuces :";
 
 // Reads "%d-" at `pos`, as scanf would: blanks, a number and its hyphen.
 int lireNumero(std::string_view contenu, std::size_t& pos) {
-    while (pos < contenu.size() && std::isspace(static_cast<unsigned char>(contenu[pos])) != 0) {
+    while (pos < contenu.size() && estBlanc(contenu[pos])) {
         ++pos;
     }
     const std::size_t debut = pos;
     long long numero = 0;
-    while (pos < contenu.size() && std::isdigit(static_cast<unsigned char>(contenu[pos])) != 0) {
+    while (pos < contenu.size() && estChiffre(contenu[pos])) {
         numero = std::min(numero * 10 + (contenu[pos] - '0'), 1LL << 40);
         ++pos;
     }
@@ -38,8 +40,7 @@ std::optional<int> nombreAstuces(std::string_view contenu) {
     }
     const std::size_t debut = pos;
     int nombre = 0;
-    while (pos < contenu.size() && std::isdigit(static_cast<unsigned char>(contenu[pos])) != 0 &&
-           nombre < 100000) {
+    while (pos < contenu.size() && estChiffre(contenu[pos]) && nombre < 100000) {
         nombre = nombre * 10 + (contenu[pos] - '0');
         ++pos;
     }

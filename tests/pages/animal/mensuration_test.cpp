@@ -1,4 +1,5 @@
 #include "enregistrements.h"
+#include "localefrancaise.h"
 #include "pages/animal/coeur/mensuration.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,57 @@ TEST(Mensuration, EmptyAndFlatChartsDrawWithoutDividingByZero) {
     const CTrace plat = tracer(pointsGraphique(fiche, {CCourbe::Poids, "", std::nullopt}));
     EXPECT_EQ(plat.points, (std::vector<std::array<int, 2>>{{50, 320}, {50, 320}}));
     EXPECT_EQ(plat.datePremiere, "05/11/18");
+}
+
+TEST(Mensuration, NumbersReadAsStoredUnderAFrenchSystem) {
+    const CLocaleFrancaise francais;
+    CFicheVivadex fiche;
+    fiche.mensurations = {mesure("1/1/2020", "", {"Longueur", "80.5"}),
+                          mesure("1/1/2021", "", {"Longueur", "101"})};
+    CFTerrarium& t = fiche.terrariums.emplace_back();
+    t.cycleEclairage = "12.5";
+    t.temperatureMoyenne = "25,5";
+    t.variations = {variation("1/6/2020", 3, "30"), variation("2/6/2020", 0, "0.9")};
+    EXPECT_EQ(positionJauge("80.5"), 80);
+    const auto valeurs = [&](const CGraphique& g) {
+        std::vector<double> v;
+        for (const CPointGraphique& p : pointsGraphique(fiche, g)) {
+            v.push_back(p.valeur);
+        }
+        return v;
+    };
+    EXPECT_EQ(valeurs({CCourbe::Type, "Longueur", std::nullopt}), (std::vector<double>{80.5, 101}));
+    EXPECT_EQ(valeurs({CCourbe::CycleJourNuit, "", 0}), std::vector<double>{13});
+    ASSERT_EQ(valeurs({CCourbe::Temperatures, "", 0}).size(), 1u);
+    EXPECT_DOUBLE_EQ(valeurs({CCourbe::Temperatures, "", 0})[0], 26.4);
+    const CTrace trace = tracer(pointsGraphique(fiche, {CCourbe::Type, "Longueur", std::nullopt}));
+    EXPECT_EQ(trace.valeurMinimum, "80.5");
+    EXPECT_EQ(trace.valeurMaximum, "101.0");
+}
+
+// Values past what a span can hold: each point drawn inside the chart or
+// left out, never a NaN cast to a pixel.
+TEST(Mensuration, HugeValuesStayInsideTheChart) {
+    CFicheVivadex fiche;
+    fiche.mensurations = {mesure("1/1/2020", "", {"Longueur", "1e308"}),
+                          mesure("1/1/2021", "", {"Longueur", "-1e308"}),
+                          mesure("1/1/2022", "", {"Longueur", "50"})};
+    CFTerrarium& t = fiche.terrariums.emplace_back();
+    t.temperatureMoyenne = "1e308";
+    t.variations = {variation("1/6/2020", 0, "1.7e308"), variation("2/6/2020", 0, "-1e308")};
+    for (const CGraphique& g : {CGraphique{CCourbe::Type, "Longueur", std::nullopt},
+                                CGraphique{CCourbe::Temperatures, "", 0}}) {
+        const CTrace trace = tracer(pointsGraphique(fiche, g));
+        for (const auto& [x, y] : trace.points) {
+            EXPECT_TRUE(x >= 50 && x <= 550 && y >= 20 && y <= 320) << x << "," << y;
+        }
+    }
+    // Sizes not above 0 are not drawn; the two others reach both ends.
+    const CTrace tailles =
+        tracer(pointsGraphique(fiche, {CCourbe::Type, "Longueur", std::nullopt}));
+    EXPECT_EQ(tailles.points, (std::vector<std::array<int, 2>>{{50, 20}, {550, 170}}));
+    // 1e308 + 1.7e308 is not finite: that point is left out.
+    EXPECT_EQ(tracer(pointsGraphique(fiche, {CCourbe::Temperatures, "", 0})).points.size(), 1u);
 }
 
 TEST(Mensuration, Titles) {

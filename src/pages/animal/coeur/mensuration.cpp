@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -17,26 +16,12 @@ constexpr int kAxeY = 320;
 constexpr int kLargeur = 500;
 constexpr int kHauteur = 300;
 
-// Read as C's "%f" reads: the leading number, 0 without one.
-double lireDecimal(std::string_view texte) {
-    std::string copie(texte);
-    std::replace(copie.begin(), copie.end(), ',', '.');
-    double valeur = 0;
-    return std::sscanf(copie.c_str(), "%lf", &valeur) == 1 && std::isfinite(valeur) ? valeur : 0;
-}
-
 std::string dateCourte(sys_seconds instant) {
     const year_month_day jour{floor<days>(instant)};
     char texte[16];
     std::snprintf(texte, sizeof texte, "%02u/%02u/%02d", static_cast<unsigned>(jour.day()),
                   static_cast<unsigned>(jour.month()),
                   (static_cast<int>(jour.year()) % 100 + 100) % 100);
-    return texte;
-}
-
-std::string decimal(double valeur) {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%.1f", valeur);
     return texte;
 }
 
@@ -69,7 +54,7 @@ std::string ligneMensuration(const CFMensuration& mesure) {
 }
 
 double lireTaille(std::string_view texte) {
-    return lireDecimal(texte);
+    return decimalEnTete(texte);
 }
 
 int positionJauge(std::string_view taille) {
@@ -161,8 +146,9 @@ std::vector<CPointGraphique> pointsGraphique(const CFicheVivadex& fiche,
     for (const CFVariations& v : terrarium.variations) {
         if (v.typeVariation == type) {
             // The day/night cycle varies in minutes over a base in hours.
-            const double variation = lireDecimal(v.valeur) / (type == 3 ? 60.0 : 1.0);
-            ajouter(v.date, lireDecimal(base) + variation, true);
+            const double variation = decimalEnTete(v.valeur) / (type == 3 ? 60.0 : 1.0);
+            const double valeur = decimalEnTete(base) + variation;
+            ajouter(v.date, valeur, std::isfinite(valeur));
         }
     }
     return points;
@@ -176,21 +162,28 @@ CTrace tracer(const std::vector<CPointGraphique>& points) {
     for (const CPointGraphique& p : points) {
         premiere = std::min(premiere, p.date);
         derniere = std::max(derniere, p.date);
-        minimum = std::min(minimum, p.valeur);
-        maximum = std::max(maximum, p.valeur);
+        if (std::isfinite(p.valeur)) {
+            minimum = std::min(minimum, p.valeur);
+            maximum = std::max(maximum, p.valeur);
+        }
     }
-    CTrace trace{
-        dateCourte(premiere), dateCourte(derniere), decimal(minimum), decimal(maximum), {}};
-    // One point, one date or one value: a zero span puts the points at the
-    // start of their axis rather than dividing by zero.
-    const double etendueValeurs = maximum - minimum;
+    CTrace trace{dateCourte(premiere),
+                 dateCourte(derniere),
+                 texteDecimal(minimum, 1),
+                 texteDecimal(maximum, 1),
+                 {}};
+    // Halves keep the span of the largest values finite ("1e308" and
+    // "-1e308"); one point, one date or one value gives a zero span, which
+    // puts the points at the start of their axis rather than dividing by
+    // zero.
+    const double etendueValeurs = maximum / 2 - minimum / 2;
     const auto etendueDates = static_cast<double>((derniere - premiere).count());
     for (const CPointGraphique& p : points) {
-        if (!p.dessine) {
+        if (!p.dessine || !std::isfinite(p.valeur)) {
             continue;
         }
         const double hauteur =
-            etendueValeurs > 0 ? (p.valeur - minimum) / etendueValeurs * kHauteur : 0;
+            etendueValeurs > 0 ? (p.valeur / 2 - minimum / 2) / etendueValeurs * kHauteur : 0;
         const double largeur = etendueDates > 0 ? static_cast<double>((p.date - premiere).count()) /
                                                       etendueDates * kLargeur
                                                 : 0;

@@ -3,9 +3,9 @@
 #include "cp1252.h"
 #include "fichier.h"
 #include "souvenirs.h"
+#include "valeurs.h"
 
 #include <algorithm>
-#include <cctype>
 
 const std::array<CChampEspece, 19> kChampsEspece{{
     {&CEspece::nomVernaculaire, "Nom vernaculaire (en français) : "},
@@ -30,10 +30,6 @@ const std::array<CChampEspece, 19> kChampsEspece{{
 }};
 
 namespace {
-
-bool estBlanc(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 class CLecture {
 public:

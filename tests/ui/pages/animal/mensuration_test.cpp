@@ -183,6 +183,18 @@ void TestMensuration::graphsDrawTheAxesAndThePoints() {
     QCOMPARE(couleur(300, 170), QColor(Qt::red));
     QCOMPARE(couleur(548, 20), QColor(Qt::red));
     QCOMPARE(couleur(300, 100), QColor(Qt::white));
+
+    // Variations with decimals, drawn as stored whatever the system's
+    // language: 25.5 then 25.9 rise to the top right.
+    CFTerrarium& t = document_->fiche().terrariums.emplace_back();
+    t.temperatureMoyenne = "25";
+    t.variations = {variation("1/6/2020", 0, "0.5"), variation("1/6/2021", 0, "0,9")};
+    CGraphiques temperatures(*contexte_, *document_);
+    temperatures.courbes()->setCurrentIndex(1);
+    temperatures.terrariums()->setCurrentIndex(0);
+    const QImage variations = temperatures.zone()->grab().toImage();
+    QCOMPARE(variations.pixelColor(548, 20), QColor(Qt::red));
+    QCOMPARE(variations.pixelColor(300, 170), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestMensuration)
