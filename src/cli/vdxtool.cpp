@@ -4,6 +4,7 @@
 #include "erreurarchive.h"
 #include "fichier.h"
 #include "fichierfiche.h"
+#include "pages/keeping/coeur/genealogie.h"
 #include "persistant.h"
 #include "serialiseurjson.h"
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -27,7 +29,9 @@ constexpr const char* kUsageTexte =
     "  vdxtool resave ENTREE.vdx SORTIE.vdx relit et réenregistre une fiche\n"
     "  vdxtool check FICHE.vdx            vérifie qu'une fiche se lit\n"
     "  vdxtool data-dump DOSSIER          affiche les données partagées en JSON\n"
-    "  vdxtool data-resave DOSSIER SORTIE relit et réécrit les données partagées\n";
+    "  vdxtool data-resave DOSSIER SORTIE relit et réécrit les données partagées\n"
+    "  vdxtool lier PARENT.vdx DESCENDANT.vdx...\n"
+    "                                     lie des descendants à leur père ou leur mère\n";
 
 // The fiche is written as it is visited: no copy of it is built in memory.
 int dump(const char* chemin) {
@@ -105,6 +109,31 @@ int dataResave(const char* dossier, const char* sortie) {
     return erreurs.empty() ? kSucces : kEchec;
 }
 
+// "Ajouter" of the genealogy page: the same refusals and messages, the
+// offspring then the parent written atomically. Succeeds only when every
+// offspring was linked and written.
+int lier(const char* chemin, std::span<char*> descendants) {
+    CHorloge horloge;
+    CFicheVivadex parent = chargerFiche(chemin, horloge.maintenant()).fiche;
+    if (parent.lectureSeule == 1) {
+        std::cerr << kFicheEnLectureSeule << '\n';
+        return kEchec;
+    }
+    const std::vector<std::filesystem::path> fichiers(descendants.begin(), descendants.end());
+    const CLiaison liaison = lierDescendants(parent, fichiers, horloge.maintenant());
+    const std::vector<std::string> messages = messagesLiaison(liaison);
+    for (const std::string& message : messages) {
+        std::cerr << message << '\n';
+    }
+    if (liaison.ajoutes > 0) {
+        enregistrerFiche(chemin, parent);
+    }
+    std::cout << "Descendants ajoutés : " << liaison.ajoutes
+              << ". Fiches liées : " << liaison.ecrits.size() << " sur " << fichiers.size()
+              << ".\n";
+    return messages.empty() ? kSucces : kEchec;
+}
+
 // Memory kept aside, given back when memory runs out: what is unwound then
 // (JSON documents free their elements through a list of their own) finds
 // room, and the tool ends with its message instead of aborting.
@@ -137,6 +166,9 @@ int executer(int argc, char* argv[]) {
     }
     if (commande == "data-resave" && argc == 4) {
         return dataResave(argv[2], argv[3]);
+    }
+    if (commande == "lier" && argc >= 4) {
+        return lier(argv[2], std::span(argv + 3, argv + argc));
     }
     std::cerr << kUsageTexte;
     return kUsage;

@@ -14,7 +14,7 @@ bool CPage::refuserSiLectureSeule() const {
     if (!document().lectureSeule()) {
         return false;
     }
-    plateforme().message(QStringLiteral("Cette fiche est en lecture seule"), kTitreInformation);
+    plateforme().message(QString::fromUtf8(kFicheEnLectureSeule), kTitreInformation);
     return true;
 }
 

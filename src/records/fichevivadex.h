@@ -22,6 +22,9 @@ inline constexpr std::int32_t kVersionFiche = 33;
 
 // Root record of a ".vdx" file: one animal, with its general information,
 // venomous information and dated histories.
+// The refusal of any change to a protected fiche.
+inline constexpr const char* kFicheEnLectureSeule = "Cette fiche est en lecture seule";
+
 class CFicheVivadex final : public CEnregistrementDe<CFicheVivadex> {
 public:
     static const CClasse kClasse;

@@ -236,6 +236,16 @@ void synchroniserDossier(const fs::path& dossier) {
     }
 }
 
+void CSynchroGroupee::noter(const fs::path& chemin) {
+    dossiers_.insert(dossierDe(cibleReelle(chemin)));
+}
+
+void CSynchroGroupee::synchroniser() const {
+    for (const fs::path& dossier : dossiers_) {
+        synchroniserDossier(dossier);
+    }
+}
+
 void ecrireFichierAtomique(const fs::path& chemin, std::span<const std::uint8_t> octets,
                            CSynchroDossier synchro) {
     CTemporaire temporaire(chemin, octets);

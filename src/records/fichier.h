@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -31,6 +32,18 @@ void ecrireFichierAtomique(const std::filesystem::path& chemin,
                            CSynchroDossier synchro = CSynchroDossier::Immediate);
 // Flushes a folder's entries (the renames done in it) to disk.
 void synchroniserDossier(const std::filesystem::path& dossier);
+
+// The folders that deferred writes renamed files in (a link's file is
+// renamed in its target's folder), each flushed once at the end.
+class CSynchroGroupee {
+public:
+    // After `chemin` was written with CSynchroDossier::Differee.
+    void noter(const std::filesystem::path& chemin);
+    void synchroniser() const;
+
+private:
+    std::set<std::filesystem::path> dossiers_;
+};
 
 struct CFichierAEcrire {
     std::filesystem::path chemin;

@@ -100,6 +100,36 @@ lignee 1001 >"$TRAVAIL/lignee.json"
 attendre_statut 1 "build de 1001 générations" "$VDXTOOL" build "$TRAVAIL/lignee.json" "$TRAVAIL/rien.vdx"
 grep -q "^JSON invalide" "$TRAVAIL/erreur" || echoue "1001 générations sans message JSON"
 
+# lier: a clutch linked from a script, as "Ajouter" links it.
+echo '{"general": {"petitNom": "Mère", "sexe": "Femelle", "mere": {"petitNom": "Aïeule"}}}' \
+    >"$TRAVAIL/mere.json"
+"$VDXTOOL" build "$TRAVAIL/mere.json" "$TRAVAIL/mere.vdx"
+for petit in Un Deux; do
+    echo "{\"general\": {\"petitNom\": \"$petit\"}}" >"$TRAVAIL/$petit.json"
+    "$VDXTOOL" build "$TRAVAIL/$petit.json" "$TRAVAIL/$petit.vdx"
+done
+echo '{"lectureSeule": 1, "general": {"petitNom": "Protégé"}}' >"$TRAVAIL/protege.json"
+"$VDXTOOL" build "$TRAVAIL/protege.json" "$TRAVAIL/protege.vdx"
+cp "$TRAVAIL/protege.vdx" "$TRAVAIL/protege.avant"
+attendre_statut 0 "lier" "$VDXTOOL" lier "$TRAVAIL/mere.vdx" "$TRAVAIL/Un.vdx" "$TRAVAIL/Deux.vdx"
+grep -qF "Fiches liées : 2 sur 2." "$TRAVAIL/sortie" || echoue "lier sans bilan"
+"$VDXTOOL" dump "$TRAVAIL/Deux.vdx" | tr -d ' \n' >"$TRAVAIL/deux.json"
+grep -qF '"mere":{"genre":""' "$TRAVAIL/deux.json" || echoue "lier sans mère"
+grep -qF '"petitNom":"Aïeule"' "$TRAVAIL/deux.json" || echoue "lier sans grand-mère"
+"$VDXTOOL" dump "$TRAVAIL/mere.vdx" | tr -d ' \n' >"$TRAVAIL/mere.dump.json"
+grep -qF '"petitNom":"Un"' "$TRAVAIL/mere.dump.json" || echoue "lier sans descendant chez la mère"
+attendre_statut 1 "lier un protégé" "$VDXTOOL" lier "$TRAVAIL/mere.vdx" "$TRAVAIL/protege.vdx"
+grep -qF "Une fiche est en lecture seule." "$TRAVAIL/erreur" || echoue "lier un protégé sans message"
+cmp -s "$TRAVAIL/protege.vdx" "$TRAVAIL/protege.avant" || echoue "lier a écrit une fiche protégée"
+cp "$TRAVAIL/mere.vdx" "$TRAVAIL/mere.avant"
+attendre_statut 1 "lier sans sexe" "$VDXTOOL" lier "$TRAVAIL/Un.vdx" "$TRAVAIL/Deux.vdx"
+grep -qF "Veuillez renseigner le sexe" "$TRAVAIL/erreur" || echoue "lier sans sexe sans message"
+attendre_statut 1 "lier une fiche abîmée" "$VDXTOOL" lier "$TRAVAIL/mere.vdx" "$TRAVAIL/tronquee.vdx"
+grep -qF "pas une fiche lisible" "$TRAVAIL/erreur" || echoue "lier une fiche abîmée sans message"
+cmp -s "$TRAVAIL/mere.vdx" "$TRAVAIL/mere.avant" || echoue "lier sans descendant a réécrit le parent"
+attendre_statut 1 "lier depuis un protégé" "$VDXTOOL" lier "$TRAVAIL/protege.vdx" "$TRAVAIL/Un.vdx"
+grep -qF "Cette fiche est en lecture seule" "$TRAVAIL/erreur" || echoue "lier depuis un protégé"
+
 # Short of memory, the tool ends with its message and status 1, never with
 # an abort, wherever the memory runs out.
 {

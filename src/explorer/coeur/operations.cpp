@@ -28,7 +28,7 @@ std::optional<CFicheVivadex> lire(const std::string& chemin) {
 CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
                              const CChangementFiche& changer, const CSuiviLot& suivi) {
     CBilanLot bilan;
-    std::set<fs::path> dossiers;
+    CSynchroGroupee synchro;
     for (std::size_t i = 0; i < chemins.size(); ++i) {
         if (!suivi.continuer(i, chemins.size())) {
             bilan.interrompu = true;
@@ -54,19 +54,14 @@ CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
         }
         try {
             enregistrerFiche(chemin, *fiche, CSynchroDossier::Differee);
-            // A link's file is renamed in its target's folder.
-            std::error_code lien;
-            const fs::path cible = fs::canonical(chemin, lien);
-            dossiers.insert((lien ? fs::path(chemin) : cible).parent_path());
+            synchro.noter(chemin);
             ++bilan.modifiees;
         } catch (const CErreurFichier& e) {
             bilan.nonEnregistrees.emplace_back(chemin, e.what());
         }
     }
     // Each folder once, rather than once a fiche.
-    for (const fs::path& dossier : dossiers) {
-        synchroniserDossier(dossier);
-    }
+    synchro.synchroniser();
     return bilan;
 }
 

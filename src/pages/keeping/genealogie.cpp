@@ -129,11 +129,8 @@ void CGenealogie::recentrer() {
 }
 
 void CGenealogie::ajouter() {
-    const CFGeneral& general = document().fiche().general;
-    if (general.sexe != "Mâle" && general.sexe != "Femelle") {
-        plateforme().message(
-            QStringLiteral("Veuillez renseigner le sexe de l'animal de cette fiche."),
-            kTitreApplication);
+    if (!peutEtreParent(document().fiche().general)) {
+        plateforme().message(QString::fromUtf8(kSexeARenseigner), kTitreApplication);
         return;
     }
     if (refuserSiLectureSeule()) {
@@ -154,20 +151,8 @@ void CGenealogie::ajouter() {
     if (liaison.ajoutes > 0) {
         marquerModifie();
     }
-    for (const std::string& illisible : liaison.illisibles) {
-        plateforme().message(
-            QStringLiteral("Ce fichier n'est pas une fiche lisible ; il n'a été ni "
-                           "ajouté ni modifié :\n%1")
-                .arg(QString::fromStdString(illisible)),
-            kTitreApplication);
-    }
-    for (std::size_t i = 0; i < liaison.lectureSeule.size(); ++i) {
-        plateforme().message(
-            QStringLiteral("Une fiche est en lecture seule. Pas de modification possible dessus."),
-            kTitreApplication);
-    }
-    for (const std::string& echec : liaison.echecs) {
-        plateforme().message(QString::fromStdString(echec), kTitreApplication);
+    for (const std::string& message : messagesLiaison(liaison)) {
+        plateforme().message(QString::fromStdString(message), kTitreApplication);
     }
     for (const std::string& ecrit : liaison.ecrits) {
         if (contexte().ficheOuverte(ecrit)) {
