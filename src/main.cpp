@@ -1,3 +1,4 @@
+#include "app/applicationprotegee.h"
 #include "app/gestionfiches.h"
 #include "app/instanceunique.h"
 #include "app/mainframe.h"
@@ -27,7 +28,7 @@ QStringList fichiersDemandes(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    CApplicationProtegee application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vivadex"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("vivadex"));
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     }
 
     CPlateformeQt plateforme;
+    application.definirPlateforme(&plateforme);
     const CEnvironnement environnement = CEnvironnement::duProcessus();
     const QStringList fichiers = fichiersDemandes(QApplication::arguments());
     std::unique_ptr<CInstanceUnique> instance;

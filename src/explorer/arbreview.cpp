@@ -450,29 +450,43 @@ void CArbreView::copierFiche() {
         message(QStringLiteral("Erreur"));
         return;
     }
-    std::vector<std::string> noms;
-    if (plateforme.question(QStringLiteral("Voulez vous saisir manuellement les noms des fiches ?"),
-                            QStringLiteral("?"))) {
-        for (int k = 1; k <= *nombre; ++k) {
-            const std::optional<QString> nom = plateforme.saisie(
-                QStringLiteral("Veuillez saisir le nom de la fiche %1 sur %2.\nAttention !! Ne "
-                               "mettez PAS l'extension .vdx.")
-                    .arg(k)
-                    .arg(*nombre));
-            if (!nom) {
-                break;
-            }
-            noms.push_back(nom->toStdString() + ".vdx");
+    const CAccordCopies accord = accordCopies(*nombre);
+    if (accord == CAccordCopies::Refusees) {
+        message(QStringLiteral("Vous ne pouvez pas faire plus de %1 copies à la fois.")
+                    .arg(kCopiesMaximum));
+        return;
+    }
+    if (accord == CAccordCopies::AConfirmer &&
+        !plateforme.question(
+            QStringLiteral("Voulez-vous vraiment faire %1 copies de cette fiche ?").arg(*nombre),
+            kTitreConfirmation)) {
+        return;
+    }
+    // Typed names are asked first; numbered ones are made as each copy is.
+    std::vector<std::string> nomsSaisis;
+    const bool manuels =
+        plateforme.question(QStringLiteral("Voulez vous saisir manuellement les noms des fiches ?"),
+                            QStringLiteral("?"));
+    for (int k = 1; manuels && k <= *nombre; ++k) {
+        const std::optional<QString> nom = plateforme.saisie(
+            QStringLiteral("Veuillez saisir le nom de la fiche %1 sur %2.\nAttention !! Ne "
+                           "mettez PAS l'extension .vdx.")
+                .arg(k)
+                .arg(*nombre));
+        if (!nom) {
+            break;
         }
-    } else {
-        noms = nomsNumerotes(item->text(0).toStdString(), *nombre);
+        nomsSaisis.push_back(nom->toStdString() + ".vdx");
     }
     if (racine().empty()) {
         message(kMauvaiseRacineOptions);
         return;
     }
     const std::string modele = cheminDe(item);
-    for (const std::string& nom : noms) {
+    const int copies = manuels ? static_cast<int>(nomsSaisis.size()) : *nombre;
+    for (int k = 1; k <= copies; ++k) {
+        const std::string nom = manuels ? nomsSaisis[static_cast<std::size_t>(k - 1)]
+                                        : nomNumerote(item->text(0).toStdString(), k);
         if (!copierModele(modele, nom, contexte_.horloge.maintenant())) {
             // Among several copies, the keeper is told which one failed.
             message(

@@ -114,9 +114,15 @@ TEST(Operations, NumbersAndNamesOfCopies) {
     for (const auto& [texte, nombre] : nombres) {
         EXPECT_EQ(lireNombre(texte), nombre) << texte;
     }
-    EXPECT_EQ(nomsNumerotes("Boa.vdx", 3),
-              (std::vector<std::string>{"Boa_1.vdx", "Boa_2.vdx", "Boa_3.vdx"}));
-    EXPECT_TRUE(nomsNumerotes("Boa.vdx", 0).empty());
+    EXPECT_EQ(nomNumerote("Boa.vdx", 1), "Boa_1.vdx");
+    EXPECT_EQ(nomNumerote("Boa.vdx", 10000), "Boa_10000.vdx");
+    const std::pair<int, CAccordCopies> accords[] = {
+        {-2, CAccordCopies::Accordees},   {100, CAccordCopies::Accordees},
+        {101, CAccordCopies::AConfirmer}, {10000, CAccordCopies::AConfirmer},
+        {10001, CAccordCopies::Refusees}, {2000000000, CAccordCopies::Refusees}};
+    for (const auto& [nombre, accord] : accords) {
+        EXPECT_EQ(accordCopies(nombre), accord) << nombre;
+    }
     EXPECT_TRUE(nomSimpleValable("Kaa 2.vdx"));
     for (const char* nom : {"", "..", "../Kaa.vdx", "a/b.vdx"}) {
         EXPECT_FALSE(nomSimpleValable(nom)) << nom;

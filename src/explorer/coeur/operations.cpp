@@ -101,13 +101,15 @@ std::optional<int> lireNombre(const std::string& texte) {
     return erreur == std::errc() ? std::optional(nombre) : std::nullopt;
 }
 
-std::vector<std::string> nomsNumerotes(const std::string& modele, int nombre) {
+CAccordCopies accordCopies(int nombre) {
+    return nombre > kCopiesMaximum        ? CAccordCopies::Refusees
+           : nombre > kCopiesSansQuestion ? CAccordCopies::AConfirmer
+                                          : CAccordCopies::Accordees;
+}
+
+std::string nomNumerote(const std::string& modele, int k) {
     const std::string base = modele.size() >= 4 ? modele.substr(0, modele.size() - 4) : "";
-    std::vector<std::string> noms;
-    for (int k = 1; k <= nombre; ++k) {
-        noms.push_back(base + "_" + std::to_string(k) + ".vdx");
-    }
-    return noms;
+    return base + "_" + std::to_string(k) + ".vdx";
 }
 
 bool nomSimpleValable(const std::string& nom) {

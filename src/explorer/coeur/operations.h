@@ -60,8 +60,14 @@ CChangementFiche liberer(std::string motDePasse);
 // The number typed for "Copier fiche": its leading integer, as "%d" reads
 // it; none when the text does not start with one.
 std::optional<int> lireNombre(const std::string& texte);
-// "Boa.vdx" gives "Boa_1.vdx" ... "Boa_<n>.vdx".
-std::vector<std::string> nomsNumerotes(const std::string& modele, int nombre);
+// Up to kCopiesSansQuestion copies are made at once; more are made once the
+// keeper confirms; more than kCopiesMaximum are refused.
+inline constexpr int kCopiesSansQuestion = 100;
+inline constexpr int kCopiesMaximum = 10000;
+enum class CAccordCopies { Accordees, AConfirmer, Refusees };
+CAccordCopies accordCopies(int nombre);
+// The k-th copy of "Boa.vdx" is "Boa_<k>.vdx".
+std::string nomNumerote(const std::string& modele, int k);
 // A name of a file or folder within its folder, not a path.
 bool nomSimpleValable(const std::string& nom);
 // Copies the model under the name `nom` in its folder, where no file may

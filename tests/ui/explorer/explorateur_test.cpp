@@ -462,6 +462,22 @@ void TestExplorateur::copiesOfAModel() {
     vue_->copierFiche();
     QCOMPARE(relire(chemin("Serpents/Nagini.vdx")).general.petitNom, std::string("Nagini"));
     QCOMPARE(item(vue_->arbre(), "Serpents")->childCount(), 7);
+
+    // Above a hundred copies the keeper confirms; above ten thousand they
+    // are refused before any name is made.
+    choisir("Serpents/boa.vdx");
+    plateforme().prevoirSaisie(QStringLiteral("150"));
+    plateforme().prevoirQuestion(false);
+    vue_->copierFiche();
+    QCOMPARE(plateforme().questions().last(),
+             (CPlateformeScenario::CEchange{
+                 "Voulez-vous vraiment faire 150 copies de cette fiche ?", "!!!"}));
+    choisir("Serpents/boa.vdx");
+    plateforme().prevoirSaisie(QStringLiteral("2000000000"));
+    vue_->copierFiche();
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList{"Vous ne pouvez pas faire plus de 10000 copies à la fois."});
+    QCOMPARE(item(vue_->arbre(), "Serpents")->childCount(), 7);
 }
 
 void TestExplorateur::optionsOfTheStock() {
