@@ -105,7 +105,9 @@ CDialogueMemos::CDialogueMemos(CPersistant& persistant, CPlateforme& plateforme,
     reserverEntree(this, valider_);
     ordonnerTabulation(this);
 
-    connect(liste_, &QListWidget::currentRowChanged, this, &CDialogueMemos::afficherSelection);
+    // The selection moves after the current row: the memo shown is read once
+    // it has.
+    connect(liste_, &QListWidget::itemSelectionChanged, this, &CDialogueMemos::afficherSelection);
     connect(liste_, &QListWidget::itemDoubleClicked, this, &CDialogueMemos::modifier);
     connect(ajouter_, &QPushButton::clicked, this, &CDialogueMemos::ajouter);
     connect(modifier_, &QPushButton::clicked, this, &CDialogueMemos::modifier);

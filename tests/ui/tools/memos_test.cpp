@@ -35,6 +35,7 @@ private slots:
     void newMemoRepeatedWeekly();
     void chosenTitleFillsItsMessage();
     void modifyKeepsThePosition();
+    void aClickedMemoIsTheOneShownAndModified();
     void deleteAsksFirst();
     void forgettingATitleLeavesTheMemos();
     void aTypedTitleNeverReplacesTheMessage();
@@ -127,6 +128,30 @@ void TestMemos::modifyKeepsThePosition() {
     d->bouton("Modifier la sel")->click();
     d->bouton("VALIDER")->click();
     QCOMPARE(persistant_.memos[2].date, std::string("?"));
+}
+
+// With the mouse, as a keeper works: the memo clicked is shown at once, and
+// "VALIDER" without a change leaves every memo as it was.
+void TestMemos::aClickedMemoIsTheOneShownAndModified() {
+    persistant_.memos = {memo("1/1/2026", "A", "a"), memo("2/1/2026", "B", "b"),
+                         memo("3/1/2026", "C", "c")};
+    const std::vector<CFMemos> avant = persistant_.memos;
+    auto d = ouvrir();
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    const auto cliquer = [&d](int ligne) {
+        QListWidget* liste = d->liste();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(ligne)).center());
+    };
+    cliquer(1);
+    QCOMPARE(d->titre()->deroulant()->currentText(), QStringLiteral("B"));
+    QCOMPARE(d->message()->toPlainText(), QStringLiteral("b"));
+    cliquer(2);
+    QCOMPARE(d->titre()->deroulant()->currentText(), QStringLiteral("A"));
+    QTest::mouseClick(d->bouton("Modifier la sel"), Qt::LeftButton);
+    QTest::mouseClick(d->bouton("VALIDER"), Qt::LeftButton);
+    QVERIFY(persistant_.memos == avant);
 }
 
 void TestMemos::deleteAsksFirst() {
