@@ -51,7 +51,9 @@ const CDefinition kDefinitions[] = {
     {CCommande::Astuces, "Afficher les astuces de Vivadex", nullptr, nullptr,
      "Les astuces de Vivadex"},
     {CCommande::APropos, "&A propos de Vivadex...", nullptr, "F1", "A propos de Vivadex"},
-    {CCommande::Enregistrer, "Enregistrer", nullptr, "Ctrl+S", "Enregistre la fiche active"},
+    {CCommande::Enregistrer, "&Enregistrer", nullptr, "Ctrl+S", "Enregistre la fiche active"},
+    {CCommande::EnregistrerSous, "Enregistrer &sous...", nullptr, "Ctrl+Shift+S",
+     "Enregistre la fiche active sous un autre nom"},
     {CCommande::PanneauSuivant, "Panneau suivant", nullptr, "F6", nullptr},
     {CCommande::PanneauPrecedent, "Panneau précédent", nullptr, "Shift+F6", nullptr},
 };

@@ -32,6 +32,7 @@ enum class CCommande {
     Astuces,
     APropos,
     Enregistrer,
+    EnregistrerSous,
     PanneauSuivant,
     PanneauPrecedent,
 };

@@ -29,8 +29,10 @@ CGestionFiches::CGestionFiches(QMdiArea& zone, const CContexte& contexte, CFichi
     connect(&zone_, &QMdiArea::subWindowActivated, this, &CGestionFiches::etatChange);
 }
 
+// The current window rather than the active one: the latter is none while
+// a menu or a dialog has the keyboard.
 CVivadexView* CGestionFiches::vueActive() const {
-    return vueDe(zone_.activeSubWindow());
+    return vueDe(zone_.currentSubWindow());
 }
 
 CVivadexDoc* CGestionFiches::documentActif() const {
@@ -136,7 +138,7 @@ bool CGestionFiches::ouvrirFiche(const QString& chemin) {
 }
 
 void CGestionFiches::fermer() {
-    if (QMdiSubWindow* fenetre = zone_.activeSubWindow()) {
+    if (QMdiSubWindow* fenetre = zone_.currentSubWindow()) {
         fenetre->close();
     }
 }
@@ -158,6 +160,7 @@ bool CGestionFiches::enregistrer(CVivadexDoc& document) {
         contexte_.plateforme.message(QString::fromStdString(e.what()), kTitreApplication);
         return false;
     }
+    recents_.ajouter(document.chemin());
     return true;
 }
 

@@ -68,6 +68,14 @@ QIcon iconeDe(CCommande commande) {
             p.setBrush(QColor(245, 215, 130));
             p.drawPolygon(QPolygonF({{4, 40}, {12, 22}, {46, 22}, {42, 40}}));
         });
+    case CCommande::Enregistrer:
+        return dessiner([](QPainter& p) {
+            p.setBrush(QColor(60, 110, 200));
+            p.drawPolygon(QPolygonF({{6, 6}, {36, 6}, {42, 12}, {42, 42}, {6, 42}}));
+            p.setBrush(Qt::white);
+            p.drawRect(13, 6, 20, 12);
+            p.drawRect(12, 26, 24, 16);
+        });
     case CCommande::Impression:
         return dessiner([](QPainter& p) {
             page(p, Qt::white);

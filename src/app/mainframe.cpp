@@ -102,6 +102,8 @@ void CMainFrame::creerMenus() {
         menu->addAction(action(CCommande::Ouvrir));
         if (ficheOuverte) {
             menu->addAction(action(CCommande::Fermer));
+            menu->addAction(action(CCommande::Enregistrer));
+            menu->addAction(action(CCommande::EnregistrerSous));
             menu->addAction(action(CCommande::CopieSauvegarde));
             menu->addAction(action(CCommande::OptionsFiche));
         }
@@ -141,9 +143,10 @@ void CMainFrame::creerMenus() {
 
     menusSansFiche_ = {fiches(false), cheptel, outils, internet, affichage, aide, apropos};
     menusFiche_ = {fiches(true), cheptel, outils, internet, affichage, fenetre, aide, apropos};
-    // Keyboard-only commands live on the window.
-    addActions({action(CCommande::Enregistrer), action(CCommande::PanneauSuivant),
-                action(CCommande::PanneauPrecedent)});
+    // The commands live on the window too, so that their keys work whatever
+    // the menus hold.
+    addActions({action(CCommande::Enregistrer), action(CCommande::EnregistrerSous),
+                action(CCommande::PanneauSuivant), action(CCommande::PanneauPrecedent)});
 }
 
 void CMainFrame::appliquerMenu(bool ficheOuverte) {
@@ -164,6 +167,7 @@ void CMainFrame::creerBarreOutils() {
     barreOutils_->addSeparator();
     barreOutils_->addAction(action(CCommande::Nouveau));
     barreOutils_->addAction(action(CCommande::Ouvrir));
+    barreOutils_->addAction(action(CCommande::Enregistrer));
     barreOutils_->addSeparator();
     barreOutils_->addAction(action(CCommande::Impression));
     barreOutils_->addSeparator();
@@ -261,11 +265,13 @@ void CMainFrame::brancherFiches() {
             f.enregistrer(*document);
         }
     });
-    c.brancher(CCommande::CopieSauvegarde, this, [&f] {
-        if (CVivadexDoc* document = f.documentActif()) {
-            f.enregistrerSous(*document);
-        }
-    });
+    for (CCommande sous : {CCommande::EnregistrerSous, CCommande::CopieSauvegarde}) {
+        c.brancher(sous, this, [&f] {
+            if (CVivadexDoc* document = f.documentActif()) {
+                f.enregistrerSous(*document);
+            }
+        });
+    }
     c.brancher(CCommande::OptionsFiche, this, [&f] {
         if (CVivadexView* vue = f.vueActive()) {
             vue->optionsFiche();
@@ -293,12 +299,12 @@ void CMainFrame::actualiserEtat() {
     appliquerMenu(!zone_->subWindowList().isEmpty());
     setWindowTitle(ficheOuverte ? QStringLiteral("Vivadex - ") + document->nom()
                                 : QStringLiteral("Vivadex"));
-    for (CCommande c : {CCommande::Fermer, CCommande::CopieSauvegarde, CCommande::OptionsFiche,
-                        CCommande::Impression, CCommande::ModeAffichage, CCommande::NouvelleFenetre,
-                        CCommande::Cascade, CCommande::Mosaique, CCommande::ReorganiserIcones}) {
+    for (CCommande c : {CCommande::Fermer, CCommande::Enregistrer, CCommande::EnregistrerSous,
+                        CCommande::CopieSauvegarde, CCommande::OptionsFiche, CCommande::Impression,
+                        CCommande::ModeAffichage, CCommande::NouvelleFenetre, CCommande::Cascade,
+                        CCommande::Mosaique, CCommande::ReorganiserIcones}) {
         commandes_->action(c)->setEnabled(ficheOuverte);
     }
-    commandes_->action(CCommande::Enregistrer)->setEnabled(ficheOuverte && document->estModifie());
     panneauLectureSeule_->setText(
         ficheOuverte && document->lectureSeule() ? QStringLiteral("Lecture seule") : QString());
     panneauModifiee_->setText(ficheOuverte && document->estModifie() ? QStringLiteral("Modifiée")
@@ -321,11 +327,12 @@ void CMainFrame::listerFenetres(QMenu* menu) {
         const QString nom = vue != nullptr ? vue->document().nom() : fenetre->windowTitle();
         QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nom));
         action->setCheckable(true);
-        action->setChecked(fenetre == zone_->activeSubWindow());
+        action->setChecked(fenetre == zone_->currentSubWindow());
         connect(action, &QAction::triggered, this,
                 [this, fenetre = QPointer<QMdiSubWindow>(fenetre)] {
                     if (fenetre) {
                         zone_->setActiveSubWindow(fenetre);
+                        fenetre->widget()->setFocus();
                     }
                 });
         actionsFenetres_.append(action);

@@ -72,6 +72,13 @@ QString CListeSouvenirs::texte() const {
 
 void CListeSouvenirs::definirTexte(const QString& texte) {
     const QSignalBlocker silence(deroulant_);
+    deroulant_->setCurrentIndex(
+        deroulant_->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    deroulant_->setEditText(texte);
+}
+
+void CListeSouvenirs::definirEntree(const QString& texte) {
+    const QSignalBlocker silence(deroulant_);
     if (const auto entree = entreeExacte(entrees(), texte.toStdString())) {
         deroulant_->setCurrentIndex(static_cast<int>(*entree));
     } else {

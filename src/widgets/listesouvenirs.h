@@ -29,9 +29,12 @@ public:
     // `autres` values that are not yet entries.
     void remplir(const std::vector<std::string>& autres = {});
     QString texte() const;
-    // Selects the exact entry of that text (its own spelling), or puts the
-    // text in the edit part.
+    // Shows a stored value as it is stored: the entry of that very spelling
+    // is selected, any other text goes in the edit part.
     void definirTexte(const QString& texte);
+    // Selects the exact entry of that text, case ignored, showing the
+    // entry's own spelling; any other text goes in the edit part.
+    void definirEntree(const QString& texte);
     // A typed value that is not an exact entry goes to the front of the
     // list (and of the parallel one, with `valeurParallele`) and of the
     // drop-down, where it is selected; true when it did.

@@ -245,7 +245,9 @@ void CEditionGeneral::afficher(const CFGeneral& general) {
         switch (c.saisie) {
         case S::Souvenir:
         case S::Dentition:
-            qobject_cast<CListeSouvenirs*>(w)->definirTexte(qt(valeur));
+            // This dialog shows a value matching an entry in the entry's
+            // own spelling.
+            qobject_cast<CListeSouvenirs*>(w)->definirEntree(qt(valeur));
             break;
         case S::NeCaptif:
             qobject_cast<QComboBox*>(w)->setCurrentIndex(choix.neCaptif);

@@ -124,7 +124,8 @@ void TestMainFrame::menuOverAFiche() {
                                          "&Affichage", "Fe&nêtre", "Aide sur Vivadex", "&?"}));
     QCOMPARE(
         menu(barre, "Fiches animaux"),
-        QStringList({"&Nouveau\tCtrl+N", "&Ouvrir...\tCtrl+O", "&Fermer", "Copie de sauvegarde",
+        QStringList({"&Nouveau\tCtrl+N", "&Ouvrir...\tCtrl+O", "&Fermer", "&Enregistrer\tCtrl+S",
+                     "Enregistrer &sous...\tCtrl+Shift+S", "Copie de sauvegarde",
                      "Options sur la fiche", "Mode d'affichage de la fiche", "Impression", "-",
                      "Fichier récent", "-", "&Quitter"}));
     QCOMPARE(menu(barre, "Outils communs"),
@@ -143,9 +144,9 @@ void TestMainFrame::toolbarInOrder() {
     for (QAction* action : fenetre->barreOutils()->actions()) {
         boutons << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(boutons,
-             QStringList({"Afficher", "-", "&Nouveau", "&Ouvrir...", "-", "Impression", "-",
-                          "Memos", "Garde manger", "Expérience", "-", "&A propos de Vivadex..."}));
+    QCOMPARE(boutons, QStringList({"Afficher", "-", "&Nouveau", "&Ouvrir...", "&Enregistrer", "-",
+                                   "Impression", "-", "Memos", "Garde manger", "Expérience", "-",
+                                   "&A propos de Vivadex..."}));
     QCOMPARE(fenetre->barreOutils()->actions().first()->toolTip(),
              QStringLiteral("Explorateur du cheptel"));
 }

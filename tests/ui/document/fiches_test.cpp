@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -62,6 +63,7 @@ private slots:
     void displayModeAppliesAtTheNextOpening();
     void fichePasswordRules();
     void commandLineAndRecentFilesOpenFiches();
+    void ctrlSSavesTheFicheChosenInTheWindowMenu();
 
 private:
     void preparer() override;
@@ -238,7 +240,7 @@ void TestFiches::openedFicheSavesBackTheSameBytes() {
     CVivadexDoc* document = fenetre_->fiches().documentActif();
     QCOMPARE(document->selectionTerrarium, 0);
     QVERIFY(!document->estModifie());
-    QVERIFY(!fenetre_->commandes().action(CCommande::Enregistrer)->isEnabled());
+    QVERIFY(fenetre_->commandes().action(CCommande::Enregistrer)->isEnabled());
     CVivadexView* vue = fenetre_->fiches().vueActive();
     QCOMPARE(vue->titre()->text(), QStringLiteral("Kaa"));
     QCOMPARE(vue->sousTitre()->text(), QStringLiteral("Python  regius  (  )  Femelle"));
@@ -412,3 +414,43 @@ void TestFiches::commandLineAndRecentFilesOpenFiches() {
 
 QTEST_MAIN(TestFiches)
 #include "fiches_test.moc"
+
+// Whichever way a fiche window became the active one, Ctrl+S saves it; the
+// menu and the toolbar offer it as well.
+void TestFiches::ctrlSSavesTheFicheChosenInTheWindowMenu() {
+    QVERIFY(fenetre_->fiches().ouvrirFiche(ecrireFiche("kaa.vdx")));
+    QVERIFY(fenetre_->fiches().ouvrirFiche(ecrireFiche("nagini.vdx")));
+    fenetre_->show();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+    const QList<CVivadexDoc*> documents = fenetre_->fiches().documents();
+    QCOMPARE(documents.size(), 2);
+    for (CVivadexDoc* document : documents) {
+        document->marquerModifie();
+    }
+    QMenu* menuFenetre = nullptr;
+    for (QAction* a : fenetre_->menuBar()->actions()) {
+        if (a->text() == "Fe&nêtre") {
+            menuFenetre = a->menu();
+        }
+    }
+    QVERIFY(menuFenetre != nullptr);
+    emit menuFenetre->aboutToShow();
+    for (QAction* a : menuFenetre->actions()) {
+        if (a->text() == "&1 kaa.vdx") {
+            a->trigger();
+        }
+    }
+    QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!documents[0]->estModifie());
+    QVERIFY(documents[1]->estModifie());
+
+    QStringList menu;
+    for (QAction* a : fenetre_->menuBar()->actions().first()->menu()->actions()) {
+        menu << a->text();
+    }
+    QVERIFY(menu.contains("&Enregistrer"));
+    QVERIFY(menu.contains("Enregistrer &sous..."));
+    QVERIFY(fenetre_->findChild<QToolBar*>()->actions().contains(
+        fenetre_->commandes().action(CCommande::Enregistrer)));
+    QVERIFY(fenetre_->commandes().action(CCommande::EnregistrerSous)->isEnabled());
+}

@@ -66,7 +66,14 @@ void TestListeSouvenirs::onlyAPickFromTheListCountsAsAChoice() {
     CListeSouvenirs souvenirs(liste, QString(), false);
     souvenirs.remplir();
     QSignalSpy choix(&souvenirs, &CListeSouvenirs::choisi);
+    // A stored value is shown as stored; an entry is chosen in its own
+    // spelling.
     souvenirs.definirTexte("b");
+    QCOMPARE(souvenirs.texte(), QStringLiteral("b"));
+    QCOMPARE(souvenirs.deroulant()->currentIndex(), -1);
+    souvenirs.definirTexte("B");
+    QCOMPARE(souvenirs.deroulant()->currentIndex(), 1);
+    souvenirs.definirEntree("b");
     QCOMPARE(souvenirs.texte(), QStringLiteral("B"));
     QCOMPARE(choix.count(), 0);
     QTest::keyClick(souvenirs.deroulant(), Qt::Key_Up);
@@ -100,7 +107,7 @@ void TestListeSouvenirs::removingForgetsTheSelectedEntryOnly() {
     souvenirs.deroulant()->setEditText("Boa");
     souvenirs.boutonEnlever()->click();
     QCOMPARE(enleves.count(), 0);
-    souvenirs.definirTexte("boa");
+    souvenirs.definirEntree("boa");
     souvenirs.boutonEnlever()->click();
     QCOMPARE(liste, std::vector<std::string>{"Python"});
     QCOMPARE(enleves.count(), 1);
