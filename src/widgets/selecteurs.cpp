@@ -38,9 +38,7 @@ void CSelecteurTemps::definirPresence(bool presente) {
 }
 
 void CSelecteurTemps::garderIlisible(const std::string& texte, bool lu) {
-    if (!lu && !texte.empty() && texte != kSansDate) {
-        illisible_ = texte;
-    }
+    illisible_ = lu || texte == kSansDate ? std::nullopt : std::optional(texte);
 }
 
 CSelecteurDate::CSelecteurDate(QWidget* parent)
@@ -105,7 +103,8 @@ void CSelecteurDate::definirTexte(const std::string& texte) {
     if (jour || !obligatoire_) {
         definirDate(jour ? std::optional(versQDate(*jour)) : std::nullopt);
     }
-    garderIlisible(texte, jour.has_value());
+    // A picker that always holds a date shows it for an empty text as for "?".
+    garderIlisible(texte, jour.has_value() || (obligatoire_ && texte.empty()));
 }
 
 std::string CSelecteurHeure::texte() const {

@@ -28,7 +28,8 @@ signals:
 protected:
     CSelecteurTemps(QDateTimeEdit* editeur, const QString& nomCase, QWidget* parent);
     void definirPresence(bool presente);
-    // Keeps a stored text that could not be read, until the next change.
+    // Keeps a stored text that could not be read (an empty one too), until
+    // the next change; forgets it for a text that was read or for "?".
     void garderIlisible(const std::string& texte, bool lu);
     const std::optional<std::string>& illisible() const { return illisible_; }
 

@@ -11,15 +11,17 @@ const CMoment kMaintenant{2026, 12, 12, 10, 0, 0};
 
 TEST(Resume, DaysSinceADate) {
     const std::pair<const char*, std::optional<long>> cas[] = {
-        {"12/12/2026", 0},      {"11/12/2026", 1},           {"1/1/1960", 24452},
-        {"13/12/2026", -1},     {"1/1/2050", -8421},         {"?", std::nullopt},
-        {"5/11", std::nullopt}, {"31/2/2020", std::nullopt},
+        {"12/12/2026", 0},   {"11/12/2026", 1},      {"1/1/1960", 24452},
+        {"13/12/2026", 0},   {"14/12/2026", -1},     {"1/1/2050", -8420},
+        {"?", std::nullopt}, {"5/11", std::nullopt}, {"31/2/2020", std::nullopt},
     };
     for (const auto& [date, jours] : cas) {
         EXPECT_EQ(joursDepuis(date, kMaintenant), jours) << date;
     }
-    // At 00:30 the day before has not yet ended its last 01:01:01.
+    // At 00:30 the day before has not yet ended its last 01:01:01, and
+    // today's 01:01:01 is not yet reached: both count toward zero.
     EXPECT_EQ(joursDepuis("11/12/2026", CMoment{2026, 12, 12, 0, 30, 0}), 0);
+    EXPECT_EQ(joursDepuis("12/12/2026", CMoment{2026, 12, 12, 0, 30, 0}), 0);
 }
 
 TEST(Resume, Ages) {

@@ -19,7 +19,8 @@ std::optional<long> joursEntre(const year_month_day& jour, const CMoment& mainte
     const seconds ecart =
         instant(maintenant.date(), maintenant.heure, maintenant.minute, maintenant.seconde) -
         instant(jour, 1, 1, 1);
-    return static_cast<long>(floor<days>(ecart).count());
+    // Toward zero: a date of today before its 01:01:01 is 0 days away, not -1.
+    return static_cast<long>(duration_cast<days>(ecart).count());
 }
 
 std::string texteJours(const std::optional<long>& jours) {

@@ -16,6 +16,7 @@ class TestSelecteurs : public CTestInterface {
 private slots:
     void dateWithAndWithoutValue();
     void timeWithAndWithoutValue();
+    void storedTextsComeBackAsStored();
     void inputDialogHandsBackTheText();
     void quantityArrowsCountWithinTheirRange();
 };
@@ -41,6 +42,23 @@ void TestSelecteurs::timeWithAndWithoutValue() {
     selecteur.caseValeur()->click();
     QCOMPARE(selecteur.heure(), std::nullopt);
     QVERIFY(!selecteur.editeur()->isEnabled());
+}
+
+// Whatever a picker was given before, a stored text comes back unchanged,
+// and "?" always leaves the picker without a value.
+void TestSelecteurs::storedTextsComeBackAsStored() {
+    CSelecteurDate date;
+    CSelecteurHeure heure;
+    for (const char* texte : {"3/4/2005", "vers 2010", "", "?", "vers 2010", "3/4/2005", "?"}) {
+        date.definirTexte(texte);
+        QCOMPARE(date.texte(), std::string(texte));
+    }
+    QVERIFY(!date.aUneValeur());
+    for (const char* texte : {"20 : 5 : 0", "le soir", "", "?", "le soir", "?"}) {
+        heure.definirTexte(texte);
+        QCOMPARE(heure.texte(), std::string(texte));
+    }
+    QVERIFY(!heure.aUneValeur());
 }
 
 void TestSelecteurs::inputDialogHandsBackTheText() {

@@ -98,7 +98,8 @@ void TestGeneral::arrivalWithoutDateBecomesToday() {
     d->accept();
     QCOMPARE(general.dateArrivee, std::string("12/12/2026"));
     QCOMPARE(general.dateDepart, std::string("?"));
-    QCOMPARE(general.dateDeces, std::string("?"));
+    // An empty date, untouched, stays as stored.
+    QCOMPARE(general.dateDeces, std::string(""));
     QCOMPARE(general.dateNaissance, std::string("?/?/2018"));
 
     en<CSelecteurDate>(d->controle(&CFGeneral::dateDepart))->definirDate(QDate(2025, 3, 5));

@@ -38,6 +38,7 @@ private slots:
     void eachPageListsItsRecordsNewestFirst();
     void careRemembersProblemsAndMedicines();
     void breedingEventsAndTheirTime();
+    void anEntryConfirmedUntouchedStaysAsStored();
     void anUntitledObservationIsListedAndModified();
     void detachedDialogsTouchNoFiche();
     void dailyLogFilterAndRows();
@@ -123,9 +124,30 @@ void TestHistoriques::breedingEventsAndTheirTime() {
     QCOMPARE(persistant_.typesReproduction, (std::vector<std::string>{"Mise bas", "Accouplement"}));
     sansHeure.heure()->caseValeur()->setChecked(false);
     sansHeure.accept();
-    // The records that use a forgotten name keep it.
+    // The records that use a forgotten name keep it; the record shown again
+    // after "Suppr" keeps its empty time as stored.
     QCOMPARE(document_->fiche().reproductions[0].evenement, std::string("Ponte"));
-    QCOMPARE(document_->fiche().reproductions[0].heure, std::string("?"));
+    QCOMPARE(document_->fiche().reproductions[0].heure, std::string(""));
+}
+
+// Values stored in another case than the remembered entries: OK without a
+// change keeps them as they are.
+void TestHistoriques::anEntryConfirmedUntouchedStaysAsStored() {
+    persistant_.problemesSoins = {"Acariens"};
+    persistant_.medicamentsSoins = {"Bétadine"};
+    persistant_.typesReproduction = {"Ponte"};
+    CFicheVivadex& f = document_->fiche();
+    f.soins[0].probleme = "acariens";
+    f.soins[0].medicament = "BÉTADINE";
+    f.reproductions[0].evenement = "ponte";
+    const CFicheVivadex avant = f;
+    CNouveauSoins soins(*contexte_, document_.get(), CModeSaisie::edition(0));
+    soins.accept();
+    CNouvelleReproduction reproduction(*contexte_, document_.get(), CModeSaisie::edition(0));
+    reproduction.accept();
+    QVERIFY(f.soins == avant.soins);
+    QVERIFY(f.reproductions == avant.reproductions);
+    QCOMPARE(persistant_.problemesSoins, std::vector<std::string>{"Acariens"});
 }
 
 void TestHistoriques::anUntitledObservationIsListedAndModified() {
@@ -141,7 +163,7 @@ void TestHistoriques::anUntitledObservationIsListedAndModified() {
     p->modifier();
     QCOMPARE(document_->fiche().observations.size(), std::size_t{2});
     QCOMPARE(document_->fiche().observations[1].note, std::string("Reste caché le jour"));
-    QCOMPARE(document_->fiche().observations[1].heure, std::string("?"));
+    QCOMPARE(document_->fiche().observations[1].heure, std::string(""));
 }
 
 void TestHistoriques::detachedDialogsTouchNoFiche() {

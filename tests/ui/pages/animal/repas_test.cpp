@@ -175,11 +175,15 @@ void TestRepas::editModeLoadsTheMealAndNeverTouchesThePantry() {
     CNouveauRepas sansDate(*contexte_, document_.get(), CModeSaisie::edition(1));
     QVERIFY(!sansDate.date()->date().has_value());
 
-    // A time the program cannot read is kept as stored.
+    // A time the program cannot read, and a type in another case than the
+    // remembered one, are kept as stored.
+    persistant_.typesNourriture = {"Souris"};
     document_->fiche().repas[2].heure = "le soir";
+    document_->fiche().repas[2].typeRepas = "souris";
     CNouveauRepas soir(*contexte_, document_.get(), CModeSaisie::edition(2));
     soir.accept();
     QCOMPARE(document_->fiche().repas[2].heure, std::string("le soir"));
+    QCOMPARE(document_->fiche().repas[2].typeRepas, std::string("souris"));
 }
 
 void TestRepas::newMealDrawsThePantryAndRemembersItsType() {
