@@ -40,6 +40,7 @@ COptionsCheptel::COptionsCheptel(const CContexte& contexte, QWidget* parent)
     connect(selectionner, &QPushButton::clicked, this, &COptionsCheptel::selectionner);
     connect(ok, &QPushButton::clicked, this, &COptionsCheptel::accept);
     reserverEntree(this, ok);
+    ordonnerTabulation(this);
 }
 
 QString COptionsCheptel::racineParDefaut() {

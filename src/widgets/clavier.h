@@ -14,5 +14,7 @@ QDialogButtonBox* boutonsOkCancel(QDialog* dialogue);
 void reserverEntree(QWidget* dialogue, QPushButton* defaut);
 
 // Tab follows the visual order of a dialog's layout (rows, then the
-// controls of each row), whatever order the controls were made in.
+// controls of each row), whatever order the controls were made in, and
+// leaves multi-line boxes as it leaves any field. The fields made of
+// several controls have no focus proxy: Tab visits their parts in turn.
 void ordonnerTabulation(QWidget* dialogue);

@@ -30,7 +30,6 @@ CListeSouvenirs::CListeSouvenirs(std::vector<std::string>& liste, const QString&
         disposition->addWidget(enlever_);
         connect(enlever_, &QPushButton::clicked, this, &CListeSouvenirs::enlever);
     }
-    setFocusProxy(deroulant_);
     connect(deroulant_, &QComboBox::activated, this, &CListeSouvenirs::choisi);
 }
 

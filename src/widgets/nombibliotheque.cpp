@@ -16,7 +16,6 @@ CNomBibliotheque::CNomBibliotheque(std::function<std::vector<std::string>()> nom
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(liste_, 1);
     disposition->addWidget(supprimer_);
-    setFocusProxy(liste_);
     connect(liste_, &CListeSouvenirs::choisi, this, &CNomBibliotheque::choisirIndex);
     connect(supprimer_, &QPushButton::clicked, this, &CNomBibliotheque::supprimerChoisi);
     remplir();

@@ -22,7 +22,6 @@ CSelecteurTemps::CSelecteurTemps(QDateTimeEdit* editeur, const QString& nomCase,
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(case_);
     disposition->addWidget(editeur, 1);
-    setFocusProxy(editeur);
     connect(case_, &QCheckBox::toggled, editeur, &QWidget::setEnabled);
     connect(case_, &QCheckBox::toggled, this, &CSelecteurTemps::change);
     connect(editeur, &QDateTimeEdit::dateTimeChanged, this, &CSelecteurTemps::change);
