@@ -15,6 +15,8 @@ public:
     explicit CFichiersRecents(QString fichierReglages, QObject* parent = nullptr);
 
     QStringList chemins() const { return chemins_; }
+    // The settings file, which holds the main window's size and place too.
+    const QString& fichierReglages() const { return fichierReglages_; }
     // Puts a fiche at the head of the list.
     void ajouter(const QString& chemin);
     void retirer(const QString& chemin);

@@ -34,6 +34,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -47,15 +49,17 @@ const QString kMessageLivreOr = QStringLiteral(
     "Pas de connection avec le serveur.\nLe serveur doit être arrêté.\nRééessayez plus tard svp.");
 const QString kMessageInstallation =
     QStringLiteral("Installation des fichiers de sauvegarde\nRedémarrez le logiciel, svp");
+const QString kCleGeometrie = QStringLiteral("FenetrePrincipale/geometrie");
+// The explorer's tree, its buttons and its summary side by side, whole.
+const QSize kTailleInitiale(1200, 780);
+const QSize kTailleMinimum(640, 480);
 
 } // namespace
 
 CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::string cheminDonnees,
                        CFichiersRecents& recents, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
-      plateforme_(plateforme), horloge_(horloge), cheminDonnees_(std::move(cheminDonnees)),
+    : QMainWindow(parent), plateforme_(plateforme), horloge_(horloge),
+      cheminDonnees_(std::move(cheminDonnees)),
       recents_(recents), contexte_{plateforme_, persistant_, horloge_, cheminDonnees_},
       commandes_(new CCommandes(this)), zone_(new QMdiArea(this)),
       fiches_(new CGestionFiches(*zone_, contexte_, recents_, this)) {
@@ -67,7 +71,6 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
         return std::any_of(documents.begin(), documents.end(),
                            [&](const CVivadexDoc* d) { return d->chemin() == absolu; });
     };
-    setFixedSize(910, 720);
     zone_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(zone_);
     creerMenus();
@@ -80,6 +83,7 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
     connect(fiches_, &CGestionFiches::etatChange, this, &CMainFrame::actualiserEtat);
     actualiserRecents();
     actualiserEtat();
+    restaurerGeometrie();
 }
 
 // The fiches' windows go before the window itself: their going must not
@@ -412,7 +416,12 @@ void CMainFrame::afficherExplorateur() {
 
 void CMainFrame::apresDemarrage() {
     if (persistant_.explorateurAuDemarrage != 0) {
+        // A fiche opened at start stays in front of the explorer.
+        QMdiSubWindow* devant = zone_->currentSubWindow();
         afficherExplorateur();
+        if (devant != nullptr) {
+            zone_->setActiveSubWindow(devant);
+        }
     }
     const CMoment maintenant = horloge_.maintenant();
     rappelerMemos(persistant_.memos, maintenant.date(), [this](const CFMemos& memo) {
@@ -454,11 +463,28 @@ void CMainFrame::enregistrerDonnees() {
     donneesChargees_ = false;
 }
 
+void CMainFrame::restaurerGeometrie() {
+    setMinimumSize(kTailleMinimum);
+    const QSettings reglages(recents_.fichierReglages(), QSettings::IniFormat);
+    if (restoreGeometry(reglages.value(kCleGeometrie).toByteArray())) {
+        return;
+    }
+    const QRect ecran = screen()->availableGeometry();
+    resize(kTailleInitiale.boundedTo(ecran.size()));
+    move(ecran.center() - rect().center());
+}
+
+void CMainFrame::retenirGeometrie() const {
+    QSettings reglages(recents_.fichierReglages(), QSettings::IniFormat);
+    reglages.setValue(kCleGeometrie, saveGeometry());
+}
+
 void CMainFrame::closeEvent(QCloseEvent* evenement) {
     if (!fiches_->toutFermer()) {
         evenement->ignore();
         return;
     }
+    retenirGeometrie();
     enregistrerDonnees();
     evenement->accept();
 }

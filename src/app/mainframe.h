@@ -73,6 +73,10 @@ private:
     void astucesAuDemarrage();
     void montrerAstuces();
     void enregistrerDonnees();
+    // The size and place the window had when it was last closed; the first
+    // time, a size where every panel of the explorer is whole.
+    void restaurerGeometrie();
+    void retenirGeometrie() const;
     void aPropos();
 
     CPlateforme& plateforme_;

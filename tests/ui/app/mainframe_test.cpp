@@ -1,12 +1,16 @@
 #include "app/commandes.h"
 #include "app/gestionfiches.h"
 #include "fichierfiche.h"
+#include "pages/fiche/vivadexdoc.h"
 #include "testfenetre.h"
+#include "tools/astuces.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -51,7 +55,7 @@ class TestMainFrame : public CTestFenetre {
     Q_OBJECT
 
 private slots:
-    void windowIsFixedAt910By720();
+    void windowResizesAndRemembersItsSize();
     void menuWithoutFiche();
     void menuOverAFiche();
     void toolbarInOrder();
@@ -64,6 +68,7 @@ private slots:
     void damagedDataFileIsReportedAndKept();
     void recentFilesAreListed();
     void windowMenuListsTheFiches();
+    void theExplorerOpenedAtStartStaysBehindAFiche();
 
 private:
     void preparer() override;
@@ -80,13 +85,20 @@ std::unique_ptr<CMainFrame> TestMainFrame::creer() {
     return fenetre;
 }
 
-void TestMainFrame::windowIsFixedAt910By720() {
+// The window opens as large as the explorer needs (within the screen), can
+// be resized and maximized, and opens again at the size it was closed at.
+void TestMainFrame::windowResizesAndRemembersItsSize() {
     auto fenetre = creer();
-    QCOMPARE(fenetre->size(), QSize(910, 720));
-    QCOMPARE(fenetre->minimumSize(), fenetre->maximumSize());
-    QVERIFY(!(fenetre->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(fenetre->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QSize ecran = fenetre->screen()->availableGeometry().size();
+    QCOMPARE(fenetre->size(), QSize(1200, 780).boundedTo(ecran));
+    QVERIFY(fenetre->minimumSize() != fenetre->maximumSize());
+    QVERIFY(fenetre->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(fenetre->windowTitle(), QStringLiteral("Vivadex"));
+    fenetre->show();
+    fenetre->resize(700, 500);
+    QVERIFY(fenetre->close());
+    auto encore = creer();
+    QCOMPARE(encore->size(), QSize(700, 500));
 }
 
 void TestMainFrame::menuWithoutFiche() {
@@ -305,3 +317,17 @@ void TestMainFrame::windowMenuListsTheFiches() {
 
 QTEST_MAIN(TestMainFrame)
 #include "mainframe_test.moc"
+
+void TestMainFrame::theExplorerOpenedAtStartStaysBehindAFiche() {
+    plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.reject(); });
+    auto fenetre = creer();
+    fenetre->persistant().explorateurAuDemarrage = 1;
+    fenetre->persistant().repertoireCheptel = installation_->dossier().toStdString();
+    CFicheVivadex fiche;
+    const QString chemin = installation_->dossier() + "/kaa.vdx";
+    enregistrerFiche(chemin.toStdString(), fiche);
+    QVERIFY(fenetre->fiches().ouvrirFiche(chemin));
+    QTRY_COMPARE(fenetre->findChild<QMdiArea*>()->subWindowList().size(), 2);
+    QCOMPARE(fenetre->fiches().documentActif()->chemin(), chemin);
+    QCOMPARE(fenetre->windowTitle(), QStringLiteral("Vivadex - kaa.vdx"));
+}
