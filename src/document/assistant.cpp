@@ -119,7 +119,7 @@ void CAssistant::informationsGenerales() {
     }
     chemin_ = proposition();
     CFGeneral& general = document_.fiche().general;
-    CEditionGeneral dialogue(contexte_, general, &general, this);
+    CEditionGeneral dialogue(contexte_, general, this);
     if (contexte_.plateforme.executer(dialogue) == QDialog::Accepted) {
         generalSaisi_ = true;
     }

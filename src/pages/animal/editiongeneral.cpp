@@ -70,15 +70,12 @@ std::size_t indexDe(std::string CFGeneral::*champ) {
 
 } // namespace
 
-CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& affiche,
-                                 CFGeneral* cible, QWidget* parent)
-    : QDialog(parent), contexte_(contexte), cible_(cible),
+CEditionGeneral::CEditionGeneral(const CContexte& contexte, CFGeneral& general, QWidget* parent)
+    : QDialog(parent), contexte_(contexte), general_(general),
       dentitions_(kDentitions.begin(), kDentitions.end()), filtre_(new QComboBox(this)),
       choixEspece_(new QComboBox(this)), nombreEspeces_(new QLabel(this)),
       sexe_(new QButtonGroup(this)) {
-    const bool edition = cible_ != nullptr;
-    setWindowTitle(edition ? QStringLiteral("Edition des informations générales de la fiche")
-                           : QStringLiteral("Informations générales"));
+    setWindowTitle(QStringLiteral("Edition des informations générales de la fiche"));
 
     // The species database, above the frames.
     filtre_->setAccessibleName(QStringLiteral("Ordre"));
@@ -112,7 +109,6 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
         }
         if (auto* souvenir = qobject_cast<CListeSouvenirs*>(ligne);
             souvenir != nullptr && souvenir->boutonEnlever() != nullptr) {
-            souvenir->boutonEnlever()->setVisible(edition);
             connect(souvenir, &CListeSouvenirs::enleve, this, &CEditionGeneral::remplirSouvenirs);
         }
         if (c.unite != nullptr) {
@@ -135,11 +131,6 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
     disposition->addLayout(haut);
     disposition->addLayout(grille, 1);
     disposition->addLayout(bas);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{nombreEspeces_, choixEspece_, vider, valider, annuler}) {
-        w->setVisible(edition);
-    }
-
     connect(valider, &QPushButton::clicked, this, &CEditionGeneral::accept);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(vider, &QPushButton::clicked, this, &CEditionGeneral::vider);
@@ -147,10 +138,8 @@ CEditionGeneral::CEditionGeneral(const CContexte& contexte, const CFGeneral& aff
     connect(choixEspece_, &QComboBox::activated, this, &CEditionGeneral::choisirEspece);
 
     remplirSouvenirs();
-    afficher(affiche);
-    if (edition) {
-        chargerBase();
-    }
+    afficher(general_);
+    chargerBase();
 }
 
 QWidget* CEditionGeneral::creerControle(std::size_t index) {
@@ -370,9 +359,6 @@ CChoixGeneral CEditionGeneral::choix() const {
 }
 
 void CEditionGeneral::accept() {
-    if (cible_ == nullptr) {
-        return;
-    }
     for (const CSouvenirGeneral& s : kSouvenirs) {
         souvenir(s.champ)->retenir();
     }
@@ -380,6 +366,6 @@ void CEditionGeneral::accept() {
     for (const CChampGeneral& c : kChampsGeneral) {
         saisi.*c.champ = texteDe(c.champ).toStdString();
     }
-    validerGeneral(*cible_, saisi, choix());
+    validerGeneral(general_, saisi, choix());
     QDialog::accept();
 }

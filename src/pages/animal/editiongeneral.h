@@ -20,15 +20,13 @@ class CListeSouvenirs;
 class CSelecteurDate;
 
 // "Edition des informations générales de la fiche": every field of the
-// general record, the species database and the remembered lists. Without a
-// record to write, it only shows one ("Informations générales").
+// general record, the species database and the remembered lists.
 class CEditionGeneral : public QDialog {
     Q_OBJECT
 
 public:
-    // `cible` is the record "Valider" writes; null for the view-only mode.
-    CEditionGeneral(const CContexte& contexte, const CFGeneral& affiche, CFGeneral* cible,
-                    QWidget* parent = nullptr);
+    // `general` is shown, and written by "Valider".
+    CEditionGeneral(const CContexte& contexte, CFGeneral& general, QWidget* parent = nullptr);
 
     // The control of a field of the record.
     QWidget* controle(std::string CFGeneral::*champ) const;
@@ -54,7 +52,7 @@ private:
     CChoixGeneral choix() const;
 
     const CContexte& contexte_;
-    CFGeneral* cible_;
+    CFGeneral& general_;
     // The fixed suggestions of "Dentition", never added to.
     std::vector<std::string> dentitions_;
     std::vector<QWidget*> controles_;

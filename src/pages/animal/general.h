@@ -2,10 +2,8 @@
 
 #include "pages/page.h"
 
-#include <vector>
-
+class CAffichageGeneral;
 class QLabel;
-class QPlainTextEdit;
 
 // "Informations générales": the identity of the animal and the data of its
 // species, edited in their dialog.
@@ -19,9 +17,8 @@ public:
 
     // The text shown for each field, in the order of the page.
     QStringList textes() const;
-    QLabel* petitNom() const { return petitNom_; }
+    QLabel* petitNom() const;
 
 private:
-    std::vector<QWidget*> valeurs_;
-    QLabel* petitNom_;
+    CAffichageGeneral* affichage_;
 };

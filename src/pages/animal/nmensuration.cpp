@@ -1,6 +1,7 @@
 #include "pages/animal/nmensuration.h"
 
 #include "pages/animal/coeur/mensuration.h"
+#include "pages/animal/echelle.h"
 #include "pages/animal/graphiques.h"
 #include "widgets/valeur.h"
 
@@ -8,7 +9,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,37 +16,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-// The row of tick marks between the scale and the gauge.
-class CGraduations : public QWidget {
-public:
-    explicit CGraduations(QWidget* parent) : QWidget(parent) { setFixedHeight(6); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        constexpr int kIntervalles = 65;
-        for (int i = 0; i <= kIntervalles; ++i) {
-            const int x = i * (width() - 1) / kIntervalles;
-            p.drawLine(x, i % 10 == 0 ? 0 : 3, x, height());
-        }
-    }
-};
-
-} // namespace
-
 CNMensuration::CNMensuration(CHoteOnglets& hote, QWidget* parent)
     : CPageListe(hote, parent, &CFicheVivadex::mensurations,
                  {QStringLiteral("Suppr. sél"), QStringLiteral("Ajouter une mesure"),
                   QStringLiteral("Modif.sél"), QStringLiteral("Différentes tailles")}),
-      echelle_(creerValeur(this)), jauge_(new QProgressBar(this)), rangs_(new QButtonGroup(this)),
-      poids_(nullptr), surMue_(nullptr), note_(nullptr) {
+      jauge_(new QProgressBar(this)), echelle_(new CEchelle(*jauge_, this)),
+      rangs_(new QButtonGroup(this)), poids_(nullptr), surMue_(nullptr), note_(nullptr) {
     jauge_->setTextVisible(false);
     jauge_->setAccessibleName(QStringLiteral("Règle"));
     entete()->addWidget(echelle_);
-    entete()->addWidget(new CGraduations(this));
     entete()->addWidget(jauge_);
     for (std::size_t rang = 0; rang < types_.size(); ++rang) {
         types_[rang] = creerValeur(this);
@@ -73,7 +51,7 @@ CNMensuration::CNMensuration(CHoteOnglets& hote, QWidget* parent)
 
 void CNMensuration::actualiser() {
     const CRegle r = regle(document().fiche().tailleRegle);
-    echelle_->setText(QString::fromUtf8(r.echelle));
+    echelle_->definirRegle(r);
     jauge_->setRange(0, r.maximum);
     CPageDatee::actualiser();
 }

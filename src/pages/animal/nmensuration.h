@@ -5,6 +5,7 @@
 
 #include <array>
 
+class CEchelle;
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
@@ -22,7 +23,7 @@ public:
     // The radio button of a row (0, the top row, to 2).
     void choisirRang(int rang);
 
-    QLabel* echelle() const { return echelle_; }
+    CEchelle* echelle() const { return echelle_; }
     QProgressBar* jauge() const { return jauge_; }
     QButtonGroup* rangs() const { return rangs_; }
     // The detail values shown: the three rows' types and sizes, the weight,
@@ -36,8 +37,8 @@ protected:
 private:
     void placerJauge(const std::string& taille);
 
-    QLabel* echelle_;
     QProgressBar* jauge_;
+    CEchelle* echelle_;
     QButtonGroup* rangs_;
     std::array<QLabel*, 3> types_{};
     std::array<QLabel*, 3> tailles_{};

@@ -1,7 +1,7 @@
 #include "pages/keeping/genealogie.h"
 
 #include "horloge.h"
-#include "pages/animal/editiongeneral.h"
+#include "pages/animal/vuegeneral.h"
 #include "pages/fiche/vivadexdoc.h"
 #include "widgets/contexte.h"
 #include "widgets/plateforme.h"
@@ -99,7 +99,7 @@ void CGenealogie::voir(const CFGeneral* general) {
     if (general == nullptr) {
         return;
     }
-    CEditionGeneral dialogue(contexte(), *general, nullptr, this);
+    CVueGeneral dialogue(*general, this);
     plateforme().executer(dialogue);
 }
 

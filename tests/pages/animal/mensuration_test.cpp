@@ -21,6 +21,12 @@ TEST(Mensuration, ListLinesAndGauge) {
     EXPECT_EQ(regle(1).maximum, 260);
     EXPECT_EQ(regle(2).maximum, 975);
     EXPECT_EQ(regle(-4).maximum, 975);
+    // Each label stands where the gauge puts its size: "1,20 m" at 120 cm.
+    const CRegle moyenne = regle(1);
+    EXPECT_STREQ(moyenne.etiquettes[3], "1,20 m");
+    EXPECT_DOUBLE_EQ(fractionRegle(moyenne, 3 * moyenne.pas), 120.0 / 260);
+    EXPECT_DOUBLE_EQ(fractionRegle(regle(0), 80), 1.0);
+    EXPECT_DOUBLE_EQ(fractionRegle(regle(0), -4), 0.0);
 }
 
 TEST(Mensuration, TypesStoredAsTheListSpellsThem) {

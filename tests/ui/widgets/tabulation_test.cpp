@@ -131,7 +131,7 @@ void TestTabulation::tabReachesEveryControl() {
         [&] { return new CNouveauTerrarium2(c, d, n, CFTerrarium()); },
         [&] { return new CNouvelleVariation(c, *d, 0, n); },
         [&] { return new CModifDangers(danger_); },
-        [&] { return new CEditionGeneral(c, general_, &general_); },
+        [&] { return new CEditionGeneral(c, general_); },
         [&] { return new CDialogueMemos(persistant_, plateforme(), horloge_); },
         [&] { return new CGestionGardeManger(c, CModeStock::Ajout); },
         [&] { return new COptionsFiche(d->fiche(), plateforme()); },

@@ -65,17 +65,16 @@ int positionJauge(std::string_view taille) {
 CRegle regle(std::int32_t tailleRegle) {
     switch (tailleRegle) {
     case 0:
-        return {65,
-                "0                     10 cm                  20 cm                30 cm          "
-                "        40 cm                50 cm                 60 cm"};
+        return {65, 10, {"0", "10 cm", "20 cm", "30 cm", "40 cm", "50 cm", "60 cm"}};
     case 1:
-        return {260,
-                "0                     40 cm                  80 cm                1,20 m       "
-                "         1.60 m                2 m                     2,40 m"};
+        return {260, 40, {"0", "40 cm", "80 cm", "1,20 m", "1.60 m", "2 m", "2,40 m"}};
     default:
-        return {975, "0                     1,5 m                     3 m                  4,5 m   "
-                     "                6 m                   7,5 m                    9 m"};
+        return {975, 150, {"0", "1,5 m", "3 m", "4,5 m", "6 m", "7,5 m", "9 m"}};
     }
+}
+
+double fractionRegle(const CRegle& regle, double centimetres) {
+    return std::clamp(centimetres / regle.maximum, 0.0, 1.0);
 }
 
 std::string typeDeMesure(const std::vector<std::string>& types, const std::string& texte) {

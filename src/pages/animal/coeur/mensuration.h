@@ -30,13 +30,16 @@ double lireTaille(std::string_view texte);
 // The gauge position of a size: its whole centimetres.
 int positionJauge(std::string_view taille);
 
-// The ruler chosen by the fiche's `tailleRegle`: the gauge's range and the
-// scale written above it.
+// The ruler chosen by the fiche's `tailleRegle`: the gauge's range in
+// centimetres and the scale above it, a label every `pas` centimetres from 0.
 struct CRegle {
     int maximum;
-    const char* echelle;
+    int pas;
+    std::array<const char*, 7> etiquettes;
 };
 CRegle regle(std::int32_t tailleRegle);
+// Where a size stands on the ruler, from 0 (its start) to 1 (its end).
+double fractionRegle(const CRegle& regle, double centimetres);
 
 // What a type row of the dialog stores: nothing for a placeholder or an
 // empty text, the entry's own spelling for an entry typed in another case,

@@ -1,8 +1,10 @@
 #include "document/vivadexview.h"
 #include "environnementtest.h"
 #include "horloge.h"
+#include "pages/animal/affichagegeneral.h"
 #include "pages/animal/editiongeneral.h"
 #include "pages/animal/general.h"
+#include "pages/animal/vuegeneral.h"
 #include "pages/fiche/vivadexdoc.h"
 #include "persistant.h"
 #include "testinterface.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -40,7 +43,7 @@ private slots:
     void removingForgetsTheSelectedEntry();
     void speciesChoiceFillsTheNineteenFields();
     void lotRule();
-    void viewOnlyWritesNothing();
+    void aRelativeIsShownReadOnly();
     void damagedDatabaseIsReported();
     void pageEditsThroughTheDialogUnlessReadOnly();
     void pageButtonsShowTheirTabWhateverTheDisplayMode();
@@ -66,7 +69,7 @@ void TestGeneral::preparer() {
 }
 
 std::unique_ptr<CEditionGeneral> TestGeneral::ouvrir(CFGeneral& general) {
-    return std::make_unique<CEditionGeneral>(*contexte_, general, &general);
+    return std::make_unique<CEditionGeneral>(*contexte_, general);
 }
 
 void TestGeneral::unusualAnswersComeBackNormalised() {
@@ -213,23 +216,24 @@ void TestGeneral::lotRule() {
     QCOMPARE(general.nombreIndividus, std::string());
 }
 
-void TestGeneral::viewOnlyWritesNothing() {
+// A relative is shown as the page shows a fiche: text, no box to type in,
+// no drop-down, and a way out by the keyboard.
+void TestGeneral::aRelativeIsShownReadOnly() {
     CFGeneral parent;
     parent.genre = "Python";
-    persistant_.genres = {};
-    CEditionGeneral d(*contexte_, parent, nullptr);
+    parent.petitNom = "Grand-père";
+    CVueGeneral d(parent);
     QCOMPARE(d.windowTitle(), QStringLiteral("Informations générales"));
-    QVERIFY(d.findChildren<QPushButton*>(QString()).size() > 0);
-    for (QPushButton* bouton : d.findChildren<QPushButton*>()) {
-        if (bouton->text() == "Valider" || bouton->text() == "Enlever" ||
-            bouton->text() == "Vider") {
-            QVERIFY(bouton->isHidden());
-        }
+    QVERIFY(d.affichage()->textes().contains("Python"));
+    QCOMPARE(d.affichage()->petitNom()->text(), QStringLiteral("Grand-père"));
+    QVERIFY(d.findChildren<QLineEdit*>().isEmpty());
+    QVERIFY(d.findChildren<QComboBox*>().isEmpty());
+    for (QPlainTextEdit* texte : d.findChildren<QPlainTextEdit*>()) {
+        QVERIFY(texte->isReadOnly());
     }
-    d.souvenir(&CFGeneral::genre)->deroulant()->setEditText("Boa");
-    d.accept();
-    QCOMPARE(parent.genre, std::string("Python"));
-    QVERIFY(persistant_.genres.empty());
+    d.show();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
 }
 
 void TestGeneral::damagedDatabaseIsReported() {

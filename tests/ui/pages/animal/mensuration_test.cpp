@@ -1,5 +1,6 @@
 #include "enregistrements.h"
 #include "lignes.h"
+#include "pages/animal/echelle.h"
 #include "pages/animal/graphiques.h"
 #include "pages/animal/nmensuration.h"
 #include "pages/animal/nouvellemensuration.h"
@@ -24,6 +25,7 @@ private slots:
     void pageListsBothFormsAndTheGauge();
     void aRadioButtonShowsItsRowOfTheFirstRecord();
     void aSizePastTheRulerFillsTheGauge();
+    void theGaugeFillsUpToTheLabelOfItsSize();
     void refusalsOfTheMechanism();
     void dialogTypesPlaceholdersAndSpelling();
     void removingTheThirdTypeAndTheDetachedMode();
@@ -53,7 +55,7 @@ void TestMensuration::pageListsBothFormsAndTheGauge() {
     QVERIFY(p != nullptr);
     QCOMPARE(lignesDe(p->liste()),
              QStringList({"? : Longueur = 80,5cm", "12/3/2003 Poids = 250 g"}));
-    QVERIFY(p->echelle()->text().startsWith("0                     10 cm"));
+    QCOMPARE(p->echelle()->etiquettes().mid(0, 3), QStringList({"0", "10 cm", "20 cm"}));
     QCOMPARE(p->jauge()->maximum(), 65);
     QCOMPARE(p->jauge()->value(), 65);
     QCOMPARE(p->valeursAffichees(),
@@ -83,6 +85,36 @@ void TestMensuration::aSizePastTheRulerFillsTheGauge() {
     document_->fiche().mensurations.back().valeurMesure3 = "-4";
     document_->marquerModifie();
     QCOMPARE(p->jauge()->value(), 0);
+}
+
+// A 120 cm snake on the 2,60 m ruler: the gauge's fill ends under the
+// "1,20 m" label, wherever the window puts the page.
+void TestMensuration::theGaugeFillsUpToTheLabelOfItsSize() {
+    document_->fiche().tailleRegle = 1;
+    document_->fiche().mensurations.back().valeurMesure3 = "120";
+    document_->marquerModifie();
+    vue_->resize(900, 700);
+    vue_->onglets()->setCurrentIndex(3);
+    vue_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(vue_.get()));
+    CNMensuration* p = page();
+    QCOMPARE(p->jauge()->value(), 120);
+    QCOMPARE(p->echelle()->etiquettes()[3], QStringLiteral("1,20 m"));
+    const QImage jauge = p->jauge()->grab().toImage();
+    const QColor fond = jauge.pixelColor(jauge.width() - 4, jauge.height() / 2);
+    int finRemplissage = -1;
+    for (int x = 0; x < jauge.width(); ++x) {
+        const QColor c = jauge.pixelColor(x, jauge.height() / 2);
+        if (c == p->palette().color(QPalette::Highlight) || (c != fond && x < jauge.width() / 2)) {
+            finRemplissage = x;
+        }
+    }
+    const int xJauge = p->jauge()->mapTo(p, QPoint(finRemplissage, 0)).x();
+    const int xEtiquette = p->echelle()->mapTo(p, QPoint(p->echelle()->abscisse(120), 0)).x();
+    QVERIFY2(
+        std::abs(xJauge - xEtiquette) <= 3,
+        qPrintable(
+            QStringLiteral("remplissage jusqu'à %1, étiquette à %2").arg(xJauge).arg(xEtiquette)));
 }
 
 void TestMensuration::refusalsOfTheMechanism() {

@@ -1,10 +1,11 @@
 #include "fichierfiche.h"
 #include "lignes.h"
-#include "pages/animal/editiongeneral.h"
+#include "pages/animal/affichagegeneral.h"
+#include "pages/animal/vuegeneral.h"
 #include "pages/keeping/genealogie.h"
 #include "testfiche.h"
 
-#include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,10 +83,9 @@ void TestGenealogie::walkingUpTheTreeAndBack() {
     QCOMPARE(textes(page_->parentsAffiches())[1], QStringLiteral("Arrière"));
     QVERIFY(!page_->boutonAjouter()->isEnabled());
     // A relative is shown in the view-only general information.
-    plateforme().prevoirDialogue<CEditionGeneral>([](CEditionGeneral& d) {
+    plateforme().prevoirDialogue<CVueGeneral>([](CVueGeneral& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Informations générales"));
-        QCOMPARE(qobject_cast<QLineEdit*>(d.controle(&CFGeneral::petitNom))->text(),
-                 QStringLiteral("Grand-père"));
+        QCOMPARE(d.affichage()->petitNom()->text(), QStringLiteral("Grand-père"));
         d.reject();
     });
     page_->parentsAffiches()[4]->click();
