@@ -96,5 +96,12 @@ void imprimerFiche(const CContexte& contexte, const CVivadexDoc& document, QWidg
         contexte.plateforme.message(QString::fromStdString(e.what()), kTitreInformation);
         return;
     }
-    contexte.plateforme.ouvrirAvecLeSysteme(QString::fromStdString(fichier.string()));
+    const QString chemin = QString::fromStdString(fichier.string());
+    if (!contexte.plateforme.ouvrirAvecLeSysteme(chemin)) {
+        contexte.plateforme.message(
+            QStringLiteral("Aucun programme n'a pu ouvrir la fiche imprimée.\nElle est "
+                           "enregistrée dans :\n%1")
+                .arg(chemin),
+            kTitreInformation);
+    }
 }

@@ -256,7 +256,7 @@ void CDescription::modifierTerrarium() {
 }
 
 void CDescription::supprimerTerrarium() {
-    if (!plateforme().question(kConfirmation, kTitreConfirmation) || refuserSiLectureSeule()) {
+    if (refuserSiLectureSeule() || !plateforme().question(kConfirmation, kTitreConfirmation)) {
         return;
     }
     if (const std::optional<std::size_t> position = terrariumChoisi()) {
@@ -299,7 +299,7 @@ void CDescription::modifierVariation() {
 }
 
 void CDescription::supprimerVariation() {
-    if (!plateforme().question(kConfirmation, kTitreConfirmation) || refuserSiLectureSeule()) {
+    if (refuserSiLectureSeule() || !plateforme().question(kConfirmation, kTitreConfirmation)) {
         return;
     }
     if (terrariumChoisi()) {

@@ -17,10 +17,14 @@ QString CLots::ligneDe(const CFLots& lot) const {
     return QString::fromStdString(ligneLot(lot));
 }
 
+// Without an event, "Date" and "Type" show "...".
 void CLots::montrer(const CFLots* lot) {
-    const CFLots vide;
-    const CFLots& l = lot != nullptr ? *lot : vide;
-    date_->setText(QString::fromStdString(l.date));
-    type_->setText(QString::fromStdString(l.typeEvenement));
-    note_->setPlainText(QString::fromStdString(l.note));
+    const QString aucun = QStringLiteral("...");
+    date_->setText(lot != nullptr ? QString::fromStdString(lot->date) : aucun);
+    type_->setText(lot != nullptr ? QString::fromStdString(lot->typeEvenement) : aucun);
+    note_->setPlainText(lot != nullptr ? QString::fromStdString(lot->note) : QString());
+}
+
+QStringList CLots::valeursAffichees() const {
+    return {date_->text(), type_->text()};
 }

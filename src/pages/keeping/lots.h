@@ -14,6 +14,9 @@ class CLots : public CPageListe<CFLots, CNouvelEvenementLot> {
 public:
     CLots(CHoteOnglets& hote, QWidget* parent);
 
+    // The date and type shown of the selected event.
+    QStringList valeursAffichees() const;
+
 protected:
     QString ligneDe(const CFLots& lot) const override;
     void montrer(const CFLots* lot) override;

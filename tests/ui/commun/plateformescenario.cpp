@@ -92,7 +92,7 @@ QString CPlateformeScenario::repertoire(const QString& titre) {
 
 bool CPlateformeScenario::ouvrirAvecLeSysteme(const QString& cheminOuAdresse) {
     adresses_.append(cheminOuAdresse);
-    return true;
+    return !ouvertureImpossible_;
 }
 
 int CPlateformeScenario::executer(QDialog& dialogue) {

@@ -54,6 +54,8 @@ public:
     const QStringList& dialogues() const { return dialogues_; }
     const QList<CChoixFichier>& choixFichiers() const { return choixFichiers_; }
     const QStringList& adressesOuvertes() const { return adresses_; }
+    // From now on no program of the system opens what it is given.
+    void sansProgrammeOuvrant() { ouvertureImpossible_ = true; }
 
     // What the test left behind: unused answers and unread messages; empty
     // when there is nothing.
@@ -90,4 +92,5 @@ private:
     QStringList dialogues_;
     QList<CChoixFichier> choixFichiers_;
     QStringList adresses_;
+    bool ouvertureImpossible_ = false;
 };

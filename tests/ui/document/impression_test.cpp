@@ -89,6 +89,18 @@ void TestImpression::theReportGoesToThePrintFolderAndOpens() {
     QVERIFY(texte.contains("Compte rendu de la fiche de ../Kaa\n"));
     QVERIFY(texte.contains("Repas de type : Souris\n"));
     QCOMPARE(plateforme().adressesOuvertes(), QStringList{rapport()});
+
+    // Without a program to open it, the keeper is told where it is.
+    plateforme().sansProgrammeOuvrant();
+    plateforme().prevoirDialogue<CChoixImpressionDialogue>(
+        [](CChoixImpressionDialogue& d) { d.accept(); });
+    fenetre_->commandes().action(CCommande::Impression)->trigger();
+    QCOMPARE(plateforme().prendreMessages(),
+             (QList<CPlateformeScenario::CEchange>{
+                 {"Aucun programme n'a pu ouvrir la fiche imprimée.\nElle est enregistrée "
+                  "dans :\n" +
+                      rapport(),
+                  "!!!!"}}));
 }
 
 void TestImpression::aReportThatCannotBeWrittenIsReported() {

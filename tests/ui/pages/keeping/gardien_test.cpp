@@ -43,6 +43,7 @@ private slots:
     void ownerLibraryByName();
     void ownerNeedsANameAndTheLibraryModeHandsItBack();
     void lotEventsTypesAndRemoval();
+    void readOnlyDeletesAreRefusedFirst();
 
 private:
     void preparer() override;
@@ -198,6 +199,7 @@ void TestGardien::lotEventsTypesAndRemoval() {
     persistant_.typesEvenementLot = {"Naissance"};
     auto* p = page<CLots>(11);
     QCOMPARE(vue_->onglets()->tabText(11), QStringLiteral("Lots"));
+    QCOMPARE(p->valeursAffichees(), QStringList({"...", "..."}));
     for (const auto& [date, type] :
          {std::pair{QDate(2003, 1, 1), "naissance"}, std::pair{QDate(2002, 6, 1), "Vente"}}) {
         plateforme().prevoirDialogue<CNouvelEvenementLot>([&](CNouvelEvenementLot& d) {
@@ -225,6 +227,20 @@ void TestGardien::lotEventsTypesAndRemoval() {
     QCOMPARE(persistant_.typesEvenementLot, std::vector<std::string>{"Naissance"});
     QCOMPARE(modifier.type()->texte(), QStringLiteral("Vente"));
     QCOMPARE(modifier.note()->toPlainText(), QString());
+}
+
+// On a read-only fiche, owners and lots refuse a delete before any
+// question, as the other pages do.
+void TestGardien::readOnlyDeletesAreRefusedFirst() {
+    document_->fiche().lots.emplace_back().date = "1/1/2003";
+    document_->fiche().lectureSeule = 1;
+    document_->marquerModifie();
+    page<CProprietaires>(6)->supprimer();
+    page<CLots>(11)->supprimer();
+    QCOMPARE(plateforme().prendreTextes(), QStringList(2, "Cette fiche est en lecture seule"));
+    QVERIFY(plateforme().questions().isEmpty());
+    QCOMPARE(document_->fiche().proprietaires.size(), std::size_t{3});
+    QCOMPARE(document_->fiche().lots.size(), std::size_t{1});
 }
 
 QTEST_MAIN(TestGardien)

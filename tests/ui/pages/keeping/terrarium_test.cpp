@@ -316,23 +316,24 @@ void TestTerrarium::refusalsWithoutTerrariumAndOnAReadOnlyFiche() {
              QStringList({"Sélectionner d'abord le terrarium à modifier !",
                           "Ajouter ou sélectionner d'abords un terrarium"}));
 
-    // Read-only: every change is refused, deletes after their question.
+    // Read-only: every change is refused, deletes before any question, as
+    // on the other pages.
     document_->fiche().terrariums = {terrarium("T1", "verre")};
     document_->fiche().terrariums[0].variations = {variation("1/1/2026", 0, "+2")};
     document_->selectionTerrarium = 0;
     document_->fiche().lectureSeule = 1;
     document_->marquerModifie();
+    const qsizetype questions = plateforme().questions().size();
     p->variations(0)->setCurrentRow(0);
     p->ajouterTerrarium();
     p->modifierTerrarium();
     p->ajouterVariation();
     p->variations(0)->setCurrentRow(0);
     p->modifierVariation();
-    plateforme().prevoirQuestion(true);
     p->supprimerTerrarium();
     p->variations(0)->setCurrentRow(0);
-    plateforme().prevoirQuestion(true);
     p->supprimerVariation();
+    QCOMPARE(plateforme().questions().size(), questions);
     QCOMPARE(plateforme().prendreTextes(), QStringList(6, "Cette fiche est en lecture seule"));
     QCOMPARE(document_->fiche().terrariums.size(), std::size_t{1});
     QCOMPARE(document_->fiche().terrariums[0].variations.size(), std::size_t{1});
