@@ -15,7 +15,8 @@
 CGestionGardeManger::CGestionGardeManger(const CContexte& contexte, CModeStock mode,
                                          QWidget* parent)
     : QDialog(parent), contexte_(contexte), mode_(mode),
-      type_(new CListeSouvenirs(contexte.persistant.typesNourriture, QString(), true, this)),
+      type_(new CListeSouvenirs(contexte, contexte.persistant.typesNourriture, QString(), true,
+                                this)),
       quantite_(new CChampQuantite(this)), alarme_(new CChampQuantite(this)) {
     setWindowTitle(QStringLiteral("Gestion du garde manger"));
     // The food types of the pantry and of the meals; a type typed here is

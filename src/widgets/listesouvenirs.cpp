@@ -1,6 +1,7 @@
 #include "widgets/listesouvenirs.h"
 
 #include "souvenirs.h"
+#include "widgets/donnees.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -31,6 +32,12 @@ CListeSouvenirs::CListeSouvenirs(std::vector<std::string>& liste, const QString&
         connect(enlever_, &QPushButton::clicked, this, &CListeSouvenirs::enlever);
     }
     connect(deroulant_, &QComboBox::activated, this, &CListeSouvenirs::choisi);
+}
+
+CListeSouvenirs::CListeSouvenirs(const CContexte& contexte, std::vector<std::string>& liste,
+                                 const QString& texteEnlever, bool trie, QWidget* parent)
+    : CListeSouvenirs(liste, texteEnlever, trie, parent) {
+    modifiable_ = [&contexte] { return exigerModifiable(contexte, {CPersistant::kReglages}); };
 }
 
 void CListeSouvenirs::remplir(const std::vector<std::string>& autres) {
@@ -88,7 +95,7 @@ void CListeSouvenirs::definirEntree(const QString& texte) {
 
 bool CListeSouvenirs::retenir(const std::string& valeurParallele) {
     const std::string valeur = texte().toStdString();
-    if (!estNouvelleValeur(entrees(), valeur)) {
+    if (!estNouvelleValeur(entrees(), valeur) || (modifiable_ && !modifiable_())) {
         return false;
     }
     if (parallele_ != nullptr) {
@@ -104,7 +111,8 @@ bool CListeSouvenirs::retenir(const std::string& valeurParallele) {
 
 void CListeSouvenirs::enlever() {
     const int index = deroulant_->currentIndex();
-    if (index < 0 || deroulant_->currentText() != deroulant_->itemText(index)) {
+    if (index < 0 || deroulant_->currentText() != deroulant_->itemText(index) ||
+        (modifiable_ && !modifiable_())) {
         return;
     }
     const QString entree = deroulant_->itemText(index);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
+
+struct CContexte;
 
 class QComboBox;
 class QPushButton;
@@ -20,6 +23,10 @@ public:
     // `trie` shows the entries in French alphabetical order.
     CListeSouvenirs(std::vector<std::string>& liste, const QString& texteEnlever, bool trie,
                     QWidget* parent = nullptr);
+    // A list of the shared data: it changes only while their file can be
+    // saved, otherwise the keeper is told and the list stays as it is.
+    CListeSouvenirs(const CContexte& contexte, std::vector<std::string>& liste,
+                    const QString& texteEnlever, bool trie, QWidget* parent = nullptr);
 
     // A list kept parallel to the remembered one (the memo messages): it
     // gains and loses its entries with it.
@@ -57,6 +64,7 @@ private:
 
     std::vector<std::string>& liste_;
     std::vector<std::string>* parallele_ = nullptr;
+    std::function<bool()> modifiable_;
     bool trie_;
     QComboBox* deroulant_;
     QPushButton* enlever_ = nullptr;

@@ -1,5 +1,6 @@
 #include "widgets/nombibliotheque.h"
 
+#include "widgets/donnees.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/plateforme.h"
 
@@ -7,10 +8,11 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-CNomBibliotheque::CNomBibliotheque(std::function<std::vector<std::string>()> noms,
+CNomBibliotheque::CNomBibliotheque(const CContexte& contexte,
+                                   std::function<std::vector<std::string>()> noms,
                                    std::function<void(std::size_t)> enlever, QWidget* parent)
-    : QWidget(parent), lireNoms_(std::move(noms)), enlever_(std::move(enlever)),
-      liste_(new CListeSouvenirs(noms_, QString(), false, this)),
+    : QWidget(parent), contexte_(contexte), lireNoms_(std::move(noms)),
+      enlever_(std::move(enlever)), liste_(new CListeSouvenirs(noms_, QString(), false, this)),
       supprimer_(new QPushButton(QStringLiteral("Suppr"), this)) {
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -64,7 +66,8 @@ void CNomBibliotheque::supprimerChoisi() {
     const int index = deroulant()->currentIndex();
     // A name typed over the chosen one is no choice.
     if (index >= 1 && static_cast<std::size_t>(index) < noms_.size() &&
-        texte() == deroulant()->itemText(index)) {
+        texte() == deroulant()->itemText(index) &&
+        exigerModifiable(contexte_, {CPersistant::kReglages})) {
         enlever_(static_cast<std::size_t>(index) - 1);
     }
     remplir();

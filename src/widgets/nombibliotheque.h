@@ -9,6 +9,7 @@
 
 class CListeSouvenirs;
 class CPlateforme;
+struct CContexte;
 class QComboBox;
 class QPushButton;
 
@@ -23,8 +24,9 @@ class CNomBibliotheque : public QWidget {
 public:
     static constexpr const char* kNouveau = "<Nouveau>";
 
-    // `noms` reads the library's names; `enlever` removes an entry.
-    CNomBibliotheque(std::function<std::vector<std::string>()> noms,
+    // `noms` reads the library's names; `enlever` removes an entry, while
+    // the shared data that hold the library can be saved.
+    CNomBibliotheque(const CContexte& contexte, std::function<std::vector<std::string>()> noms,
                      std::function<void(std::size_t)> enlever, QWidget* parent);
 
     // The name typed or chosen; empty for "<Nouveau>".
@@ -47,6 +49,7 @@ private:
     void choisirIndex(int index);
     void supprimerChoisi();
 
+    const CContexte& contexte_;
     std::function<std::vector<std::string>()> lireNoms_;
     std::function<void(std::size_t)> enlever_;
     // "<Nouveau>" then the library's names, as the drop-down shows them.
@@ -57,8 +60,10 @@ private:
 
 // The name box of a library of records that have a `nom`.
 template <class T>
-CNomBibliotheque* creerNomBibliotheque(std::vector<T>& bibliotheque, QWidget* parent) {
+CNomBibliotheque* creerNomBibliotheque(const CContexte& contexte, std::vector<T>& bibliotheque,
+                                       QWidget* parent) {
     return new CNomBibliotheque(
+        contexte,
         [&bibliotheque] {
             std::vector<std::string> noms;
             for (const T& entree : bibliotheque) {

@@ -147,7 +147,7 @@ QWidget* CEditionGeneral::creerControle(std::size_t index) {
     switch (c.saisie) {
     case S::Souvenir: {
         const CSouvenirGeneral& s = souvenirDe(c.champ);
-        return new CListeSouvenirs(contexte_.persistant.*s.liste,
+        return new CListeSouvenirs(contexte_, contexte_.persistant.*s.liste,
                                    s.enlever ? QStringLiteral("Enlever") : QString(), s.trie, this);
     }
     case S::Dentition: {

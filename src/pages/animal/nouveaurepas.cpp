@@ -33,8 +33,8 @@ CNouveauRepas::CNouveauRepas(const CContexte& contexte, CVivadexDoc* document, C
     : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::repas,
                               QStringLiteral("Nouveau REPAS"), parent),
       date_(creerDate()), heure_(creerHeure()),
-      type_(new CListeSouvenirs(contexte.persistant.typesNourriture, QStringLiteral("Supprimer"),
-                                true, this)),
+      type_(new CListeSouvenirs(contexte, contexte.persistant.typesNourriture,
+                                QStringLiteral("Supprimer"), true, this)),
       quantite_(new CChampQuantite(this)), poids_(new QLineEdit(this)),
       rapportCaP_(new QLineEdit(this)), note_(new QPlainTextEdit(this)) {
     poids_->setValidator(

@@ -12,9 +12,10 @@ CNouveauSoins::CNouveauSoins(const CContexte& contexte, CVivadexDoc* document, C
                              QWidget* parent)
     : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::soins,
                               QStringLiteral("Nouveau SOINS"), parent),
-      date_(creerDate()), probleme_(new CListeSouvenirs(contexte.persistant.problemesSoins,
-                                                        QStringLiteral("Suppr."), true, this)),
-      medicament_(new CListeSouvenirs(contexte.persistant.medicamentsSoins,
+      date_(creerDate()),
+      probleme_(new CListeSouvenirs(contexte, contexte.persistant.problemesSoins,
+                                    QStringLiteral("Suppr."), true, this)),
+      medicament_(new CListeSouvenirs(contexte, contexte.persistant.medicamentsSoins,
                                       QStringLiteral("Suppr."), true, this)),
       dosage_(new QLineEdit(this)), note_(new QPlainTextEdit(this)) {
     champs()->addRow(QStringLiteral("Date"), date_);

@@ -3,6 +3,7 @@
 #include "pages/animal/coeur/mensuration.h"
 #include "persistant.h"
 #include "souvenirs.h"
+#include "widgets/donnees.h"
 #include "widgets/listesouvenirs.h"
 #include "widgets/selecteurs.h"
 
@@ -29,8 +30,8 @@ CNouvelleMensuration::CNouvelleMensuration(const CContexte& contexte, CVivadexDo
     lignePoids->addWidget(new QLabel(QStringLiteral("g"), this));
     champs()->addRow(QStringLiteral("Poids"), lignePoids);
     for (std::size_t rang = 0; rang < types_.size(); ++rang) {
-        types_[rang] =
-            new CListeSouvenirs(contexte.persistant.typesMensuration, QString(), true, this);
+        types_[rang] = new CListeSouvenirs(contexte, contexte.persistant.typesMensuration,
+                                           QString(), true, this);
         tailles_[rang] = new QLineEdit(this);
         tailles_[rang]->setAccessibleName(QStringLiteral("Taille %1").arg(rang + 1));
         auto* ligne = new QHBoxLayout;
@@ -71,9 +72,13 @@ CFMensuration CNouvelleMensuration::construire() {
     std::vector<std::string>& types = contexte().persistant.typesMensuration;
     CFMensuration mesure;
     for (std::size_t rang = 0; rang < types_.size(); ++rang) {
-        // A new type is remembered once; a known one keeps its spelling.
+        // A new type is remembered once, while the shared data can be
+        // saved; a known one keeps its spelling.
         const std::string type = typeDeMesure(types, types_[rang]->texte().toStdString());
-        retenir(types, type);
+        if (estNouvelleValeur(types, type) &&
+            exigerModifiable(contexte(), {CPersistant::kReglages})) {
+            retenir(types, type);
+        }
         mesure.*kRangsMesure[rang].first = type;
         mesure.*kRangsMesure[rang].second = tailles_[rang]->text().toStdString();
     }

@@ -14,7 +14,8 @@ CNouvelleReproduction::CNouvelleReproduction(const CContexte& contexte, CVivadex
     : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::reproductions,
                               QStringLiteral("Nouvel évènement reproduction"), parent),
       date_(creerDate()), heure_(creerHeure()),
-      evenement_(new CListeSouvenirs(contexte.persistant.typesReproduction, QString(), true, this)),
+      evenement_(new CListeSouvenirs(contexte, contexte.persistant.typesReproduction, QString(),
+                                     true, this)),
       supprimer_(new QPushButton(QStringLiteral("Supprimer évènement"), this)),
       note_(new QPlainTextEdit(this)) {
     // The button that forgets an event name stands beside the time, as in

@@ -3,6 +3,7 @@
 #include "pages/coeur/bibliotheque.h"
 #include "pages/keeping/coeur/fichegardien.h"
 #include "persistant.h"
+#include "widgets/donnees.h"
 #include "widgets/nombibliotheque.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ CNouveauProprietaire::CNouveauProprietaire(const CContexte& contexte, CVivadexDo
                                            CModeSaisie mode, QWidget* parent)
     : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::proprietaires,
                               QStringLiteral("Nouveau Propriétaire"), parent),
-      nom_(creerNomBibliotheque(contexte.persistant.proprietairesConnus, this)),
+      nom_(creerNomBibliotheque(contexte, contexte.persistant.proprietairesConnus, this)),
       capacitaire_(new QComboBox(this)), mail_(new QPlainTextEdit(this)) {
     for (const char* reponse : kCapacitaire) {
         capacitaire_->addItem(QString::fromUtf8(reponse));
@@ -94,6 +95,9 @@ CFProprietaires CNouveauProprietaire::construire() {
     }
     proprietaire.mail = mail_->toPlainText().toStdString();
     proprietaire.capacitaire = capacitaire_->currentText().toStdString();
-    retenirParNom(contexte().persistant.proprietairesConnus, proprietaire);
+    // The library keeps a copy while the shared data can be saved.
+    if (exigerModifiable(contexte(), {CPersistant::kReglages})) {
+        retenirParNom(contexte().persistant.proprietairesConnus, proprietaire);
+    }
     return proprietaire;
 }

@@ -4,6 +4,7 @@
 #include "pages/keeping/coeur/terrarium.h"
 #include "persistant.h"
 #include "valeurs.h"
+#include "widgets/donnees.h"
 #include "widgets/nombibliotheque.h"
 #include "widgets/plateforme.h"
 #include "widgets/selecteurs.h"
@@ -49,7 +50,7 @@ CNouveauTerrarium1::CNouveauTerrarium1(const CContexte& contexte, CVivadexDoc* d
     : CDialogueEntree(contexte, document, mode,
                       QStringLiteral("Nouveau Terrarium (1ère partie) - Description"), parent),
       numero_(new QLineEdit(this)),
-      nom_(creerNomBibliotheque(contexte.persistant.listeTerrarium, this)),
+      nom_(creerNomBibliotheque(contexte, contexte.persistant.listeTerrarium, this)),
       dateCreation_(creerDate()), dateArrivee_(creerDate()) {
     // Digits only, and no more than a number of the file holds.
     numero_->setValidator(
@@ -176,7 +177,10 @@ CFTerrarium CNouveauTerrarium2::construire() {
     for (const auto& [membre, edition] : champs_) {
         terrarium.*membre = edition->text().toStdString();
     }
-    retenirParNom(contexte().persistant.listeTerrarium, terrarium);
+    // The library keeps a copy while the shared data can be saved.
+    if (exigerModifiable(contexte(), {CPersistant::kReglages})) {
+        retenirParNom(contexte().persistant.listeTerrarium, terrarium);
+    }
     return terrarium;
 }
 

@@ -12,7 +12,7 @@ CNouvelEvenementLot::CNouvelEvenementLot(const CContexte& contexte, CVivadexDoc*
                                          CModeSaisie mode, QWidget* parent)
     : CDialogueEnregistrement(contexte, document, mode, &CFicheVivadex::lots,
                               QStringLiteral("Nouvel évènement du lot"), parent),
-      date_(creerDate()), type_(new CListeSouvenirs(contexte.persistant.typesEvenementLot,
+      date_(creerDate()), type_(new CListeSouvenirs(contexte, contexte.persistant.typesEvenementLot,
                                                     QStringLiteral("Suppr."), true, this)),
       note_(new QPlainTextEdit(this)) {
     champs()->addRow(QStringLiteral("Date"), date_);

@@ -18,6 +18,9 @@ class CTestFiche : public CTestInterface {
 
 protected:
     void preparerFiche(CMoment maintenant = CMoment{2026, 12, 12, 10, 0, 0});
+    // The shared data as loaded from a damaged settings file: nothing they
+    // hold may change.
+    void rendreDonneesIllisibles();
     void ouvrirVue();
     void terminer() override;
     template <class P> P* page(int position) const {

@@ -47,6 +47,7 @@ private slots:
     void removingATypeAsksAboutThePantry();
     void detachedModeTouchesNoFiche();
     void enterAddsAndNeverDeletes();
+    void unreadableSharedDataKeepTheirLists();
 
 private:
     void preparer() override;
@@ -271,3 +272,25 @@ void TestRepas::enterAddsAndNeverDeletes() {
 
 QTEST_MAIN(TestRepas)
 #include "repas_test.moc"
+
+// With a settings file that could not be read, the meal is stored but its
+// new type is not remembered, nor an old one forgotten: the keeper is told.
+void TestRepas::unreadableSharedDataKeepTheirLists() {
+    rendreDonneesIllisibles();
+    persistant_.typesNourriture = {"Souris"};
+    const QString refus = QStringLiteral("/DPersistant.dat n'a pas pu être lu : ce qu'il contient "
+                                         "ne peut pas être modifié tant que Vivadex est ouvert.");
+    CNouveauRepas d(*contexte_, document_.get(), CModeSaisie::nouveau());
+    d.type()->deroulant()->setEditText("Criquet");
+    d.accept();
+    QCOMPARE(document_->fiche().repas.back().typeRepas, std::string("Criquet"));
+    CNouveauRepas encore(*contexte_, document_.get(), CModeSaisie::nouveau());
+    encore.type()->definirTexte("Souris");
+    encore.type()->boutonEnlever()->click();
+    QCOMPARE(persistant_.typesNourriture, std::vector<std::string>{"Souris"});
+    const QStringList messages = plateforme().prendreTextes();
+    QCOMPARE(messages.size(), 2);
+    for (const QString& m : messages) {
+        QVERIFY2(m.endsWith(refus), qPrintable(m));
+    }
+}

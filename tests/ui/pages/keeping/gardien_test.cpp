@@ -193,6 +193,20 @@ void TestGardien::ownerNeedsANameAndTheLibraryModeHandsItBack() {
     QCOMPARE(d.enregistrement().nom, std::string("Vendeur"));
     QCOMPARE(persistant_.proprietairesConnus.size(), std::size_t{1});
     QCOMPARE(document_->fiche().proprietaires.size(), std::size_t{3});
+
+    // With a settings file that could not be read, the library keeps no
+    // copy and loses no entry; the keeper is told each time.
+    const std::vector<CFProprietaires> bibliotheque = persistant_.proprietairesConnus;
+    rendreDonneesIllisibles();
+    persistant_.proprietairesConnus = bibliotheque;
+    CNouveauProprietaire autre(*contexte_, nullptr, CModeSaisie::detache());
+    autre.nom()->deroulant()->setEditText("Éleveur");
+    autre.accept();
+    QCOMPARE(autre.enregistrement().nom, std::string("Éleveur"));
+    autre.nom()->deroulant()->setCurrentIndex(1);
+    autre.nom()->supprimer()->click();
+    QVERIFY(persistant_.proprietairesConnus == bibliotheque);
+    QCOMPARE(plateforme().prendreTextes().size(), 2);
 }
 
 void TestGardien::lotEventsTypesAndRemoval() {
