@@ -283,8 +283,8 @@ void CArbreView::afficherResume() {
     }
     CResume resume = resumeInconnu();
     try {
-        resume =
-            resumer(lireFiche(lireFichier(cheminDe(item))).fiche, contexte_.horloge.maintenant());
+        resume = resumer(lireFiche(lireOctetsFiche(cheminDe(item))).fiche,
+                         contexte_.horloge.maintenant());
     } catch (const CErreurFichier&) {
     } catch (const CErreurArchive&) {
     }
@@ -388,9 +388,10 @@ void CArbreView::insererFiche() {
         return;
     }
     // Never over a file: one hidden in the tree would be lost.
-    if (!copierSansRemplacer(choix.front().toStdString(),
-                             cheminDe(item) + "/" + nom.toStdString())) {
-        message(QStringLiteral("erreur pendant la copie !\nVérifiez la sélection."));
+    if (const auto echec = copierSansRemplacer(choix.front().toStdString(),
+                                               cheminDe(item) + "/" + nom.toStdString())) {
+        message(QStringLiteral("erreur pendant la copie !\nVérifiez la sélection.\n") +
+                QString::fromStdString(*echec));
         return;
     }
     construire();
@@ -487,11 +488,10 @@ void CArbreView::copierFiche() {
     for (int k = 1; k <= copies; ++k) {
         const std::string nom = manuels ? nomsSaisis[static_cast<std::size_t>(k - 1)]
                                         : nomNumerote(item->text(0).toStdString(), k);
-        if (!copierModele(modele, nom, contexte_.horloge.maintenant())) {
-            // Among several copies, the keeper is told which one failed.
-            message(
-                QStringLiteral("Erreur pendant la copie.\nFichier probablement déjà existant.\n") +
-                QString::fromStdString(nom));
+        if (const auto echec = copierModele(modele, nom, contexte_.horloge.maintenant())) {
+            // Among several copies, the keeper is told which one failed, and why.
+            message(QStringLiteral("Erreur pendant la copie de %1 :\n%2")
+                        .arg(QString::fromStdString(nom), QString::fromStdString(*echec)));
         }
     }
     construire();

@@ -1,7 +1,6 @@
 #include "fichier.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -35,6 +34,10 @@ std::string raison(int erreur) {
         return "le nom est trop long";
     case EIO:
         return "erreur d'entrée-sortie";
+    case EFBIG:
+        return "il est trop grand";
+    case EEXIST:
+        return "un fichier de ce nom existe déjà";
     default:
         return std::string("erreur système ") + std::to_string(erreur) + " (" +
                std::strerror(erreur) + ")";
@@ -100,6 +103,26 @@ bool toutEcrire(int fd, std::span<const std::uint8_t> octets) {
     return true;
 }
 
+std::string enMegaOctets(std::uintmax_t octets) {
+    return std::to_string((octets + (1u << 20) - 1) >> 20) + " Mo";
+}
+
+// A regular file of at most `maximum` bytes; anything else is refused
+// before a byte is read.
+std::optional<std::string> refusSelonEtat(const struct stat& etat, std::size_t maximum) {
+    if (S_ISDIR(etat.st_mode)) {
+        return raison(EISDIR);
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        return "ce n'est pas un fichier ordinaire (tube, périphérique ou prise)";
+    }
+    if (static_cast<std::uintmax_t>(etat.st_size) > maximum) {
+        return "il est trop grand (" + enMegaOctets(static_cast<std::uintmax_t>(etat.st_size)) +
+               ", au plus " + enMegaOctets(maximum) + ")";
+    }
+    return std::nullopt;
+}
+
 mode_t modeParDefaut() {
     const mode_t masque = ::umask(0);
     ::umask(masque);
@@ -122,16 +145,16 @@ fs::path cibleReelle(const fs::path& chemin) {
     return resolu;
 }
 
-bool estTemporaireDe(const std::string& nom, const std::string& prefixe) {
-    constexpr std::size_t kSuffixe = 6; // the XXXXXX of mkostemp
-    return nom.size() == prefixe.size() + kSuffixe &&
-           nom.compare(0, prefixe.size(), prefixe) == 0 &&
-           std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(prefixe.size()), nom.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
+constexpr std::string_view kMarqueTemporaire = ".vdxtmp-";
+constexpr std::size_t kSuffixeTemporaire = 6; // the XXXXXX of mkostemp
 
 std::string prefixeTemporaire(const fs::path& cible) {
-    return "." + cible.filename().string() + ".";
+    return "." + cible.filename().string() + std::string(kMarqueTemporaire);
+}
+
+bool estTemporaireDe(const std::string& nom, const std::string& prefixe) {
+    return nom.size() == prefixe.size() + kSuffixeTemporaire &&
+           nom.compare(0, prefixe.size(), prefixe) == 0 && estTemporaire(nom);
 }
 
 fs::path dossierDe(const fs::path& cible) {
@@ -180,13 +203,33 @@ public:
             echouerEnregistrement(chemin_, errno);
         }
         modele_.clear();
-        // The rename itself must reach the disk too.
+        synchroniserSi(synchro);
+    }
+
+    // Puts the file in place only where no file of that name is.
+    void placerSansRemplacer() {
+        if (::renameat2(AT_FDCWD, modele_.c_str(), AT_FDCWD, cible_.c_str(), RENAME_NOREPLACE) !=
+            0) {
+            // Where the file system cannot rename that way, a hard link
+            // refuses a taken name just as well.
+            if ((errno != EINVAL && errno != ENOSYS) ||
+                ::link(modele_.c_str(), cible_.c_str()) != 0) {
+                echouerEnregistrement(chemin_, errno);
+            }
+            ::unlink(modele_.c_str());
+        }
+        modele_.clear();
+        synchroniserSi(CSynchroDossier::Immediate);
+    }
+
+private:
+    // The rename itself must reach the disk too.
+    void synchroniserSi(CSynchroDossier synchro) const {
         if (synchro == CSynchroDossier::Immediate) {
             synchroniserDossier(dossierDe(cible_));
         }
     }
 
-private:
     fs::path chemin_;
     fs::path cible_;
     std::string modele_;
@@ -194,8 +237,10 @@ private:
 
 } // namespace
 
-std::vector<std::uint8_t> lireFichier(const fs::path& chemin) {
-    CDescripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+std::vector<std::uint8_t> lireFichier(const fs::path& chemin, std::size_t maximum,
+                                      const CEntete* entete) {
+    // Non-blocking: opening a pipe must not wait for a writer.
+    CDescripteur fd(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         echouer("d'ouvrir", chemin, errno);
     }
@@ -203,30 +248,57 @@ std::vector<std::uint8_t> lireFichier(const fs::path& chemin) {
     if (::fstat(fd.get(), &etat) != 0) {
         echouer("de lire", chemin, errno);
     }
-    if (S_ISDIR(etat.st_mode)) {
-        echouer("d'ouvrir", chemin, EISDIR);
+    if (const std::optional<std::string> refus = refusSelonEtat(etat, maximum)) {
+        throw CErreurFichier("Impossible d'ouvrir le fichier « " + chemin.string() +
+                             " » : " + *refus + ".");
     }
-    // Sized from the file, and grown if it grows while being read.
-    std::vector<std::uint8_t> octets(static_cast<std::size_t>(etat.st_size) + 1);
-    std::size_t lus = 0;
-    for (;;) {
-        if (lus == octets.size()) {
-            octets.resize(octets.size() * 2);
-        }
-        const ssize_t n = ::read(fd.get(), octets.data() + lus, octets.size() - lus);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+    std::vector<std::uint8_t> octets;
+    const auto lire = [&](std::size_t jusqua) {
+        const std::size_t debut = octets.size();
+        octets.resize(jusqua);
+        std::size_t lus = debut;
+        while (lus < jusqua) {
+            const ssize_t n = ::read(fd.get(), octets.data() + lus, jusqua - lus);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                echouer("de lire", chemin, errno);
             }
-            echouer("de lire", chemin, errno);
+            if (n == 0) {
+                break;
+            }
+            lus += static_cast<std::size_t>(n);
         }
-        if (n == 0) {
-            break;
+        octets.resize(lus);
+        return lus == jusqua;
+    };
+    const auto taille = static_cast<std::size_t>(etat.st_size);
+    if (entete != nullptr) {
+        lire(std::min(entete->taille, taille));
+        if (octets.size() < entete->taille || !entete->valable(octets)) {
+            throw CErreurFichier("Impossible de lire le fichier « " + chemin.string() +
+                                 " » : ce n'est pas " + entete->quoi + ".");
         }
-        lus += static_cast<std::size_t>(n);
     }
-    octets.resize(lus);
+    // One byte more than announced shows a file that grew while read; it is
+    // read on, never past the bound.
+    std::size_t capacite = std::min(taille, maximum) + 1;
+    while (lire(capacite)) {
+        if (capacite > maximum) {
+            echouer("de lire", chemin, EFBIG);
+        }
+        capacite = std::min(capacite * 2, maximum + 1);
+    }
     return octets;
+}
+
+std::optional<std::string> refusLecture(const fs::path& chemin, std::size_t maximum) {
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) {
+        return raison(errno);
+    }
+    return refusSelonEtat(etat, maximum);
 }
 
 void synchroniserDossier(const fs::path& dossier) {
@@ -252,6 +324,11 @@ void ecrireFichierAtomique(const fs::path& chemin, std::span<const std::uint8_t>
     temporaire.renommer(synchro);
 }
 
+void ecrireFichierNouveau(const fs::path& chemin, std::span<const std::uint8_t> octets) {
+    CTemporaire temporaire(chemin, octets);
+    temporaire.placerSansRemplacer();
+}
+
 void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers) {
     std::vector<std::unique_ptr<CTemporaire>> temporaires;
     for (const CFichierAEcrire& f : fichiers) {
@@ -260,6 +337,18 @@ void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers) {
     for (const auto& temporaire : temporaires) {
         temporaire->renommer(CSynchroDossier::Immediate);
     }
+}
+
+bool estTemporaire(std::string_view nom) {
+    if (nom.size() < 1 + kMarqueTemporaire.size() + kSuffixeTemporaire || nom.front() != '.') {
+        return false;
+    }
+    const std::string_view suffixe = nom.substr(nom.size() - kSuffixeTemporaire);
+    return nom.substr(nom.size() - kSuffixeTemporaire - kMarqueTemporaire.size(),
+                      kMarqueTemporaire.size()) == kMarqueTemporaire &&
+           std::all_of(suffixe.begin(), suffixe.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
 }
 
 void nettoyerTemporaires(const fs::path& chemin) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // A file that could not be read or written; the message, in French, names
@@ -14,7 +17,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::vector<std::uint8_t> lireFichier(const std::filesystem::path& chemin);
+// The most a data file of the program is read to (the shared data, the
+// species database, the tips): far above any real one, far below what would
+// stall the window.
+inline constexpr std::size_t kTailleMaxFichier = 128u << 20;
+
+// What a file must start with to be read further: its first `taille` bytes
+// pass `valable`, else the file is refused as not being `quoi`.
+struct CEntete {
+    std::size_t taille;
+    bool (*valable)(std::span<const std::uint8_t> debut);
+    const char* quoi; // "une fiche Vivadex"
+};
+
+// Reads a whole regular file of at most `maximum` bytes. A folder, a pipe,
+// a device or a socket is refused without waiting on it, and so is a larger
+// file, before any byte is read; with `entete`, only its first bytes are
+// read until they pass. Throws CErreurFichier naming the file and why.
+std::vector<std::uint8_t> lireFichier(const std::filesystem::path& chemin,
+                                      std::size_t maximum = kTailleMaxFichier,
+                                      const CEntete* entete = nullptr);
+// Why `chemin` cannot be read as a regular file of at most `maximum` bytes;
+// none when it can. For readers that open files themselves (pictures).
+std::optional<std::string> refusLecture(const std::filesystem::path& chemin, std::size_t maximum);
 
 // A bulk operation may put off flushing the folder of each rename and flush
 // every folder once at its end: a crash in between may lose a rename, never
@@ -30,6 +55,11 @@ enum class CSynchroDossier { Immediate, Differee };
 void ecrireFichierAtomique(const std::filesystem::path& chemin,
                            std::span<const std::uint8_t> octets,
                            CSynchroDossier synchro = CSynchroDossier::Immediate);
+// The same for a file that must not exist yet: written whole under a
+// temporary name, then put in place only if the name is still free. On any
+// failure (the name taken among them) nothing is left.
+void ecrireFichierNouveau(const std::filesystem::path& chemin,
+                          std::span<const std::uint8_t> octets);
 // Flushes a folder's entries (the renames done in it) to disk.
 void synchroniserDossier(const std::filesystem::path& dossier);
 
@@ -54,5 +84,8 @@ struct CFichierAEcrire {
 // full disk never leaves new files beside old ones.
 void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers);
 
+// A save writes ".<name>.vdxtmp-XXXXXX" beside its file: a name only
+// Vivadex makes, so that what it cleans is its own.
+bool estTemporaire(std::string_view nom);
 // Removes what interrupted saves of `chemin` left in its folder.
 void nettoyerTemporaires(const std::filesystem::path& chemin);

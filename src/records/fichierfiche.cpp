@@ -35,8 +35,24 @@ COctets ecrireFiche(CFicheVivadex& fiche, std::size_t tailleAttendue) {
     return ecrivain.prendreOctets();
 }
 
+namespace {
+
+bool commenceCommeUneFiche(std::span<const std::uint8_t> debut) {
+    const std::int32_t version = static_cast<std::int32_t>(
+        debut[0] | debut[1] << 8 | debut[2] << 16 | static_cast<std::uint32_t>(debut[3]) << 24);
+    return version >= 1 && version <= kVersionFiche;
+}
+
+constexpr CEntete kEnteteFiche{4, commenceCommeUneFiche, "une fiche Vivadex"};
+
+} // namespace
+
+COctets lireOctetsFiche(const std::filesystem::path& chemin) {
+    return lireFichier(chemin, kTailleMaxFiche, &kEnteteFiche);
+}
+
 CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maintenant) {
-    CFicheLue lue = lireFiche(lireFichier(chemin));
+    CFicheLue lue = lireFiche(lireOctetsFiche(chemin));
     daterCreation(lue.fiche, maintenant);
     return lue;
 }

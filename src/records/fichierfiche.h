@@ -25,6 +25,17 @@ void daterCreation(CFicheVivadex& fiche, const CMoment& maintenant);
 // known (the size of the file it replaces), spares the buffer its growth.
 COctets ecrireFiche(CFicheVivadex& fiche, std::size_t tailleAttendue = 0);
 
+// The largest fiche read. Each byte of a fiche may become some 26 bytes of
+// records in memory (an empty meal is 9 bytes on disk and 232 in memory):
+// 128 Mo of fiche is over 3 Go of records, past what a keeper's computer
+// gives one program, where the largest real fiches hold a few Mo (200,000
+// meals make 11 Mo).
+inline constexpr std::size_t kTailleMaxFiche = 128u << 20;
+// The bytes of a fiche file: a regular file within kTailleMaxFiche whose
+// first Int is a fiche version; anything else is refused, having read at
+// most those four bytes. Throws CErreurFichier.
+COctets lireOctetsFiche(const std::filesystem::path& chemin);
+
 // Opening a fiche file: reading and dating. Throws CErreurFichier or
 // CErreurArchive.
 CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maintenant);

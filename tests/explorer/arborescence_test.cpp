@@ -1,5 +1,6 @@
 #include "dossiertemporaire.h"
 #include "explorer/coeur/arborescence.h"
+#include "fichierfiche.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,16 @@ TEST(Arborescence, FoldersCopiesAndTheBinNeverReplace) {
     EXPECT_FALSE(supprimerDossierVide(d / "A"));
     EXPECT_FALSE(supprimerDossierVide(d / "A/boa.vdx"));
 
-    CDossierTemporaire::ecrire(d / "python.vdx", "python");
-    EXPECT_FALSE(copierSansRemplacer(d / "python.vdx", d / "A/boa.vdx"));
+    CFicheVivadex python;
+    enregistrerFiche(d / "python.vdx", python);
+    EXPECT_TRUE(copierSansRemplacer(d / "python.vdx", d / "A/boa.vdx").has_value());
     EXPECT_EQ(CDossierTemporaire::lire(d / "A/boa.vdx"), "boa");
-    // Into a fiche instead of a folder.
-    EXPECT_FALSE(copierSansRemplacer(d / "python.vdx", d / "A/boa.vdx/python.vdx"));
-    EXPECT_TRUE(copierSansRemplacer(d / "python.vdx", d / "A/python.vdx"));
-    EXPECT_EQ(CDossierTemporaire::lire(d / "A/python.vdx"), "python");
+    // Into a fiche instead of a folder; a file that is no fiche.
+    EXPECT_TRUE(copierSansRemplacer(d / "python.vdx", d / "A/boa.vdx/python.vdx").has_value());
+    EXPECT_TRUE(copierSansRemplacer(d / "A/boa.vdx", d / "boa.vdx").has_value());
+    EXPECT_EQ(copierSansRemplacer(d / "python.vdx", d / "A/python.vdx"), std::nullopt);
+    EXPECT_EQ(CDossierTemporaire::lire(d / "A/python.vdx"),
+              CDossierTemporaire::lire(d / "python.vdx"));
 
     EXPECT_TRUE(mettreALaCorbeille(d.chemin(), d / "A/boa.vdx"));
     CDossierTemporaire::ecrire(d / "boa.vdx", "autre boa");

@@ -135,10 +135,18 @@ TEST(Operations, ACopyIsBornTodayAndNeverReplacesAFiche) {
     ecrireFiche(d / "Boa_2.vdx", "Déjà là");
     const std::string existante = CDossierTemporaire::lire(d / "Boa_2.vdx");
     const CMoment maintenant{2026, 12, 12, 10, 0, 0};
-    EXPECT_TRUE(copierModele((d / "Boa.vdx").string(), "Boa_1.vdx", maintenant));
-    EXPECT_FALSE(copierModele((d / "Boa.vdx").string(), "Boa_2.vdx", maintenant));
+    EXPECT_EQ(copierModele((d / "Boa.vdx").string(), "Boa_1.vdx", maintenant), std::nullopt);
+    // A taken name, a path or a model that is no fiche: refused, and why.
+    const auto prise = copierModele((d / "Boa.vdx").string(), "Boa_2.vdx", maintenant);
+    ASSERT_TRUE(prise.has_value());
+    EXPECT_NE(prise->find("un fichier de ce nom existe déjà"), std::string::npos) << *prise;
     EXPECT_EQ(CDossierTemporaire::lire(d / "Boa_2.vdx"), existante);
-    EXPECT_FALSE(copierModele((d / "Boa.vdx").string(), "../Boa_3.vdx", maintenant));
+    EXPECT_TRUE(copierModele((d / "Boa.vdx").string(), "../Boa_3.vdx", maintenant).has_value());
+    CDossierTemporaire::ecrire(d / "texte.vdx", "pas une fiche");
+    const auto illisible = copierModele((d / "texte.vdx").string(), "Boa_4.vdx", maintenant);
+    ASSERT_TRUE(illisible.has_value());
+    EXPECT_NE(illisible->find("ce n'est pas une fiche Vivadex"), std::string::npos) << *illisible;
+    EXPECT_FALSE(std::filesystem::exists(d / "Boa_4.vdx"));
     const CFGeneral copie = relire(d / "Boa_1.vdx").general;
     EXPECT_EQ(copie.petitNom, "Boa_1");
     EXPECT_EQ(copie.dateNaissance, "12/12/2026");

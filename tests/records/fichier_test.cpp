@@ -120,17 +120,19 @@ TEST_F(Fichiers, ASetIsWrittenWholeOrNotAtAll) {
 
 TEST_F(Fichiers, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
     const fs::path chemin = dossier_ / "boa.vdx";
-    for (const char* reste : {".boa.vdx.aB3xYz", ".boa.vdx.000000"}) {
+    for (const char* reste : {".boa.vdx.vdxtmp-aB3xYz", ".boa.vdx.vdxtmp-000000"}) {
         ecrire(dossier_ / reste, "copie abandonnée");
     }
-    // Not the leftovers of this file.
-    const char* autres[] = {".boa.vdx.abc", "boa.vdx.aB3xYz", ".python.vdx.aB3xYz", ".boa.vdx"};
+    // Not the leftovers of this file: the keeper's own files among them.
+    const char* autres[] = {".boa.vdx.backup",       ".boa.vdx.Notes1",           ".boa.vdx.aB3xYz",
+                            "boa.vdx.vdxtmp-aB3xYz", ".python.vdx.vdxtmp-aB3xYz", ".boa.vdx",
+                            ".boa.vdx.vdxtmp-abc"};
     for (const char* autre : autres) {
         ecrire(dossier_ / autre, "à garder");
     }
     ecrireFichierAtomique(chemin, octets("x"));
-    EXPECT_FALSE(fs::exists(dossier_ / ".boa.vdx.aB3xYz"));
-    EXPECT_FALSE(fs::exists(dossier_ / ".boa.vdx.000000"));
+    EXPECT_FALSE(fs::exists(dossier_ / ".boa.vdx.vdxtmp-aB3xYz"));
+    EXPECT_FALSE(fs::exists(dossier_ / ".boa.vdx.vdxtmp-000000"));
     for (const char* autre : autres) {
         EXPECT_EQ(contenu(dossier_ / autre), "à garder") << autre;
     }

@@ -272,7 +272,7 @@ TEST_F(Persistant, WhatCannotBeReadWholeIsRefused) {
 
 TEST_F(Persistant, TheStartRemovesWhatAnInterruptedSaveLeft) {
     ecrireVides();
-    const std::filesystem::path reste = dossier_ / ".DMemos.dat.Ab12Cd";
+    const std::filesystem::path reste = dossier_ / ".DMemos.dat.vdxtmp-Ab12Cd";
     CDossierTemporaire::ecrire(reste, "copie abandonnée");
     CPersistant p;
     p.charger(prefixe());

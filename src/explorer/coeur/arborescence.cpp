@@ -1,6 +1,7 @@
 #include "arborescence.h"
 
 #include "fichier.h"
+#include "fichierfiche.h"
 
 #include <algorithm>
 #include <optional>
@@ -124,18 +125,18 @@ bool supprimerDossierVide(const fs::path& chemin) {
     return fs::remove(chemin, erreur) && !erreur;
 }
 
-bool copierSansRemplacer(const fs::path& source, const fs::path& destination) {
+std::optional<std::string> copierSansRemplacer(const fs::path& source,
+                                               const fs::path& destination) {
     std::error_code erreur;
-    if (fs::symlink_status(destination, erreur).type() != fs::file_type::not_found ||
-        fs::symlink_status(destination.parent_path(), erreur).type() != fs::file_type::directory) {
-        return false;
+    if (fs::symlink_status(destination.parent_path(), erreur).type() != fs::file_type::directory) {
+        return "« " + destination.parent_path().string() + " » n'est pas un dossier.";
     }
     try {
-        ecrireFichierAtomique(destination, lireFichier(source));
-    } catch (const CErreurFichier&) {
-        return false;
+        ecrireFichierNouveau(destination, lireOctetsFiche(source));
+    } catch (const CErreurFichier& e) {
+        return e.what();
     }
-    return true;
+    return std::nullopt;
 }
 
 bool mettreALaCorbeille(const fs::path& racine, const fs::path& chemin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,11 @@ std::string cheminDansRacine(const std::string& racine, const std::string& chemi
 // One folder level, which must not exist yet.
 bool creerDossier(const std::filesystem::path& chemin);
 bool supprimerDossierVide(const std::filesystem::path& chemin);
-// Copies a file to `destination`, which must not exist yet; the copy is
-// written whole before it takes its name.
-bool copierSansRemplacer(const std::filesystem::path& source,
-                         const std::filesystem::path& destination);
+// Copies a fiche to `destination`, in a folder, where no file may have
+// that name yet; the copy is written whole before it takes its name. Why it
+// could not be made; none when it was.
+std::optional<std::string> copierSansRemplacer(const std::filesystem::path& source,
+                                               const std::filesystem::path& destination);
 // Moves a file or a folder into the bin under `racine` (made when needed),
 // under its own name; refused when the bin holds that name already.
 bool mettreALaCorbeille(const std::filesystem::path& racine, const std::filesystem::path& chemin);

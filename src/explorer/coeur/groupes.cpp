@@ -58,7 +58,7 @@ std::vector<CLigneGroupe> lignesGroupe(const std::vector<std::string>& membres,
         }
         CFicheVivadex fiche;
         try {
-            fiche = lireFiche(lireFichier(membres[k])).fiche;
+            fiche = lireFiche(lireOctetsFiche(membres[k])).fiche;
         } catch (const CErreurFichier&) {
             continue;
         } catch (const CErreurArchive&) {

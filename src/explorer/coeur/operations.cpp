@@ -16,7 +16,7 @@ namespace {
 
 std::optional<CFicheVivadex> lire(const std::string& chemin) {
     try {
-        return lireFiche(lireFichier(chemin)).fiche;
+        return lireFiche(lireOctetsFiche(chemin)).fiche;
     } catch (const CErreurFichier&) {
     } catch (const CErreurArchive&) {
     }
@@ -117,25 +117,21 @@ bool nomSimpleValable(const std::string& nom) {
            nom.find('\0') == std::string::npos;
 }
 
-bool copierModele(const std::string& modele, const std::string& nom, const CMoment& maintenant) {
+std::optional<std::string> copierModele(const std::string& modele, const std::string& nom,
+                                        const CMoment& maintenant) {
     if (!nomSimpleValable(nom)) {
-        return false;
+        return "« " + nom + " » n'est pas un nom de fichier.";
     }
-    const fs::path destination = fs::path(modele).parent_path() / nom;
-    if (!copierSansRemplacer(modele, destination)) {
-        return false;
-    }
-    std::optional<CFicheVivadex> fiche = lire(destination.string());
-    if (!fiche) {
-        return false;
-    }
-    fiche->general.petitNom = nom.size() >= 4 ? nom.substr(0, nom.size() - 4) : "";
-    fiche->general.dateNaissance = fiche->general.dateArrivee = texteDate(maintenant.date());
-    fiche->general.neCaptif = "Oui";
     try {
-        enregistrerFiche(destination, *fiche);
-    } catch (const CErreurFichier&) {
-        return false;
+        CFicheVivadex fiche = lireFiche(lireOctetsFiche(modele)).fiche;
+        fiche.general.petitNom = nom.size() >= 4 ? nom.substr(0, nom.size() - 4) : "";
+        fiche.general.dateNaissance = fiche.general.dateArrivee = texteDate(maintenant.date());
+        fiche.general.neCaptif = "Oui";
+        ecrireFichierNouveau(fs::path(modele).parent_path() / nom, ecrireFiche(fiche));
+    } catch (const CErreurFichier& e) {
+        return e.what();
+    } catch (const CErreurArchive&) {
+        return "le modèle « " + modele + " » n'est pas une fiche lisible.";
     }
-    return true;
+    return std::nullopt;
 }

@@ -71,6 +71,8 @@ std::string nomNumerote(const std::string& modele, int k);
 // A name of a file or folder within its folder, not a path.
 bool nomSimpleValable(const std::string& nom);
 // Copies the model under the name `nom` in its folder, where no file may
-// have that name yet, then names the animal after the file and makes it born
-// in captivity today. False when the copy could not be made.
-bool copierModele(const std::string& modele, const std::string& nom, const CMoment& maintenant);
+// have that name yet, the animal named after the file and born in captivity
+// today. The copy is whole or absent: why it could not be made, none when
+// it was.
+std::optional<std::string> copierModele(const std::string& modele, const std::string& nom,
+                                        const CMoment& maintenant);

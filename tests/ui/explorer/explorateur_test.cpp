@@ -401,7 +401,8 @@ void TestExplorateur::foldersFichesAndTheBin() {
     QCOMPARE(plateforme().prendreTextes(),
              QStringList({"Un animal portant un nom identique existe déjà.\nVous devez renommer "
                           "votre fichier avant de l'insérer.",
-                          "erreur pendant la copie !\nVérifiez la sélection."}));
+                          "erreur pendant la copie !\nVérifiez la sélection.\n« " +
+                              chemin("Serpents/boa.vdx") + " » n'est pas un dossier."}));
 
     choisir("Serpents/boa.vdx");
     vue_->editerFiche();
@@ -440,9 +441,10 @@ void TestExplorateur::copiesOfAModel() {
     plateforme().prevoirSaisie(QStringLiteral("3"));
     plateforme().prevoirQuestion(false);
     vue_->copierFiche();
-    QCOMPARE(
-        plateforme().prendreTextes(),
-        QStringList{"Erreur pendant la copie.\nFichier probablement déjà existant.\nboa_2.vdx"});
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList{"Erreur pendant la copie de boa_2.vdx :\nImpossible d'enregistrer le "
+                         "fichier « " +
+                         chemin("Serpents/boa_2.vdx") + " » : un fichier de ce nom existe déjà."});
     QCOMPARE(plateforme().questions().last(),
              (CPlateformeScenario::CEchange{"Voulez vous saisir manuellement les noms des fiches ?",
                                             "?"}));
