@@ -103,13 +103,24 @@ void CGestionFiches::ouvrir() {
     }
 }
 
+CVivadexDoc* CGestionFiches::documentDe(const QString& chemin) const {
+    const QList<CVivadexDoc*> ouverts = documents();
+    const auto trouve = std::find_if(ouverts.begin(), ouverts.end(), [&](const CVivadexDoc* d) {
+        return !d->chemin().isEmpty() &&
+               (d->chemin() == QFileInfo(chemin).absoluteFilePath() ||
+                memeFichier(d->chemin().toStdString(), chemin.toStdString()));
+    });
+    return trouve != ouverts.end() ? *trouve : nullptr;
+}
+
 bool CGestionFiches::ouvrirFiche(const QString& chemin) {
     const QString absolu = QFileInfo(chemin).absoluteFilePath();
-    for (QMdiSubWindow* fenetre : zone_.subWindowList()) {
-        if (CVivadexView* vue = vueDe(fenetre);
-            vue != nullptr && vue->document().chemin() == absolu) {
-            zone_.setActiveSubWindow(fenetre);
-            return true;
+    if (const CVivadexDoc* ouvert = documentDe(chemin)) {
+        for (QMdiSubWindow* fenetre : zone_.subWindowList()) {
+            if (CVivadexView* vue = vueDe(fenetre); vue != nullptr && &vue->document() == ouvert) {
+                zone_.setActiveSubWindow(fenetre);
+                return true;
+            }
         }
     }
     if (!QFileInfo::exists(absolu)) {

@@ -24,6 +24,8 @@ public:
     CVivadexView* vueActive() const;
     CVivadexDoc* documentActif() const;
     QList<CVivadexDoc*> documents() const;
+    // The open document of that file, whatever path leads to it; none.
+    CVivadexDoc* documentDe(const QString& chemin) const;
 
     void nouveau();
     void ouvrir();

@@ -66,10 +66,7 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
     setWindowTitle(QStringLiteral("Vivadex"));
     setWindowIcon(iconeVivadex());
     contexte_.ficheOuverte = [this](const std::string& chemin) {
-        const QString absolu = QFileInfo(QString::fromStdString(chemin)).absoluteFilePath();
-        const QList<CVivadexDoc*> documents = fiches_->documents();
-        return std::any_of(documents.begin(), documents.end(),
-                           [&](const CVivadexDoc* d) { return d->chemin() == absolu; });
+        return fiches_->documentDe(QString::fromStdString(chemin)) != nullptr;
     };
     zone_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(zone_);

@@ -5,8 +5,9 @@
 #include <limits>
 #include <utility>
 
-CEcrivainJson::CEcrivainJson(std::ostream& sortie, std::optional<std::int32_t> versionRacine)
-    : sortie_(sortie), versionRacine_(versionRacine) {}
+CEcrivainJson::CEcrivainJson(std::ostream& sortie, std::optional<std::int32_t> versionRacine,
+                             bool compact)
+    : sortie_(sortie), versionRacine_(versionRacine), compact_(compact) {}
 
 void CEcrivainJson::ecrire(const std::function<void(CSerialiseur&)>& corps) {
     ouvrir('{');
@@ -16,7 +17,9 @@ void CEcrivainJson::ecrire(const std::function<void(CSerialiseur&)>& corps) {
 }
 
 void CEcrivainJson::retour(int decalage) {
-    sortie_ << '\n' << std::string(static_cast<std::size_t>(2 * (niveau_ + decalage)), ' ');
+    if (!compact_) {
+        sortie_ << '\n' << std::string(static_cast<std::size_t>(2 * (niveau_ + decalage)), ' ');
+    }
 }
 
 void CEcrivainJson::ouvrir(char signe) {
@@ -41,7 +44,7 @@ void CEcrivainJson::cle(const char* nom) {
     premiers_.back() = false;
     retour();
     chaine(nom);
-    sortie_ << ": ";
+    sortie_ << (compact_ ? ":" : ": ");
 }
 
 // JSON's escapes; what is not valid UTF-8 becomes U+FFFD.

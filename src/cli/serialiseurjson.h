@@ -25,8 +25,10 @@ public:
 class CEcrivainJson final : public CSerialiseur {
 public:
     // `versionRacine`, when given, is written for the root's "version"
-    // field in the place of the current version.
-    CEcrivainJson(std::ostream& sortie, std::optional<std::int32_t> versionRacine);
+    // field in the place of the current version. Compact, the JSON is one
+    // line without indentation: deep genealogies would be mostly blanks.
+    CEcrivainJson(std::ostream& sortie, std::optional<std::int32_t> versionRacine,
+                  bool compact = false);
 
     // The fields that `corps` visits, as one object.
     void ecrire(const std::function<void(CSerialiseur&)>& corps);
@@ -53,6 +55,7 @@ private:
 
     std::ostream& sortie_;
     std::optional<std::int32_t> versionRacine_;
+    bool compact_;
     int niveau_ = 0;
     // Whether the current object or array has a member already.
     std::vector<bool> premiers_;

@@ -24,7 +24,7 @@ constexpr int kUsage = 2;
 
 constexpr const char* kUsageTexte =
     "usage :\n"
-    "  vdxtool dump FICHE.vdx             affiche la fiche en JSON\n"
+    "  vdxtool dump FICHE.vdx [--compact] affiche la fiche en JSON (sur une ligne)\n"
     "  vdxtool build FICHE.json SORTIE.vdx écrit la fiche que décrit le JSON\n"
     "  vdxtool resave ENTREE.vdx SORTIE.vdx relit et réenregistre une fiche\n"
     "  vdxtool check FICHE.vdx            vérifie qu'une fiche se lit\n"
@@ -34,10 +34,10 @@ constexpr const char* kUsageTexte =
     "                                     lie des descendants à leur père ou leur mère\n";
 
 // The fiche is written as it is visited: no copy of it is built in memory.
-int dump(const char* chemin) {
+int dump(const char* chemin, bool compact) {
     CHorloge horloge;
     CFicheLue lue = chargerFiche(chemin, horloge.maintenant());
-    CEcrivainJson(std::cout, lue.versionLue).ecrire([&lue](CSerialiseur& s) {
+    CEcrivainJson(std::cout, lue.versionLue, compact).ecrire([&lue](CSerialiseur& s) {
         lue.fiche.serialiser(s);
     });
     return kSucces;
@@ -62,13 +62,13 @@ int build(const char* source, const char* sortie) {
 // The creation date is kept as stored, so that a current fiche comes back
 // byte for byte.
 int resave(const char* source, const char* sortie) {
-    CFicheLue lue = lireFiche(lireFichier(source));
+    CFicheLue lue = lireFiche(lireOctetsFiche(source));
     enregistrerFiche(sortie, lue.fiche);
     return kSucces;
 }
 
 int check(const char* chemin) {
-    lireFiche(lireFichier(chemin));
+    lireFiche(lireOctetsFiche(chemin));
     return kSucces;
 }
 
@@ -150,7 +150,10 @@ void memoireEpuisee() {
 int executer(int argc, char* argv[]) {
     const std::string_view commande = argc > 1 ? argv[1] : "";
     if (commande == "dump" && argc == 3) {
-        return dump(argv[2]);
+        return dump(argv[2], false);
+    }
+    if (commande == "dump" && argc == 4 && std::string_view(argv[3]) == "--compact") {
+        return dump(argv[2], true);
     }
     if (commande == "build" && argc == 4) {
         return build(argv[2], argv[3]);

@@ -85,6 +85,7 @@ const CBouton kBoutons[] = {
     {"Editer fiche", &CArbreView::editerFiche},
     {"Copier fiche", &CArbreView::copierFiche},
     {"Vider la corbeille", &CArbreView::viderCorbeille},
+    {"Restaurer", &CArbreView::restaurer},
 };
 
 void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
@@ -95,6 +96,9 @@ void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
         item->setCheckState(0, Qt::Unchecked);
         item->setIcon(0, n.dossier ? dossier : fichier);
         item->setData(0, kRoleDossier, n.dossier);
+        if (!n.cible.empty()) {
+            item->setToolTip(0, QStringLiteral("Lien vers : ") + QString::fromStdString(n.cible));
+        }
         if (parent != nullptr) {
             parent->addChild(item);
         } else {
@@ -108,7 +112,7 @@ void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
 
 CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     : QWidget(parent), contexte_(contexte), groupes_(new QComboBox(this)),
-      arbre_(new QTreeWidget(this)) {
+      arbre_(new QTreeWidget(this)), lien_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Explorateur du cheptel"));
     auto* titre = new QLabel(QStringLiteral("Explorateur du cheptel"), this);
     QFont police = titre->font();
@@ -138,6 +142,11 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     auto* infos = new QGroupBox(QStringLiteral("Infos"), this);
     auto* formulaire = new QFormLayout(infos);
     formulaire->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    lien_->setWordWrap(true);
+    lien_->setTextFormat(Qt::PlainText);
+    lien_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lien_->hide();
+    formulaire->addRow(lien_);
     for (std::size_t i = 0; i < kChampsResume.size(); ++i) {
         resume_.push_back(creerCaseValeur(this));
         resume_.back()->setMinimumWidth(resume_.back()->fontMetrics().horizontalAdvance("0000"));
@@ -206,6 +215,8 @@ void CArbreView::message(const QString& texte) const {
 void CArbreView::construire() {
     arbre_->clear();
     groupes_->clear();
+    // What the bin holds is restored from the bin shown.
+    bouton(QStringLiteral("Restaurer"))->setEnabled(contexte_.persistant.corbeilleVisible != 0);
     std::string& racine = contexte_.persistant.repertoireCheptel;
     if (racine.empty()) {
         racine = contexte_.plateforme
@@ -278,7 +289,16 @@ QStringList CArbreView::valeursResume() const {
 
 void CArbreView::afficherResume() {
     const QTreeWidgetItem* item = selection();
-    if (item == nullptr || estDossier(item)) {
+    if (item == nullptr) {
+        return;
+    }
+    // A change made through a link outside the stock lands there: the keeper
+    // sees where.
+    const std::optional<std::string> cible = cibleHorsCheptel(racine(), cheminDe(item));
+    lien_->setText(cible ? QStringLiteral("Lien vers : ") + QString::fromStdString(*cible)
+                         : QString());
+    lien_->setVisible(cible.has_value());
+    if (estDossier(item)) {
         return;
     }
     CResume resume = resumeInconnu();
@@ -407,9 +427,19 @@ void CArbreView::supprimerFiche() {
         message(kMauvaiseRacine);
         return;
     }
-    message(mettreALaCorbeille(racine(), cheminDe(item))
-                ? QStringLiteral("Fichier viré dans la vivadex-corbeille")
-                : QStringLiteral("Erreur à la suppression"));
+    const std::string chemin = cheminDe(item);
+    if (estDossier(item) &&
+        !contexte_.plateforme.question(
+            QStringLiteral("Mettre le dossier « %1 » et ses %2 fiche(s) dans la "
+                           "vivadex-corbeille ?")
+                .arg(QString::fromStdString(cheminDansRacine(racine(), chemin)))
+                .arg(fichesDans(chemin)),
+            kTitreConfirmation)) {
+        return;
+    }
+    const std::optional<std::string> refus = mettreALaCorbeille(racine(), chemin);
+    message(refus ? QStringLiteral("Erreur à la suppression\n") + QString::fromStdString(*refus)
+                  : QStringLiteral("Fichier viré dans la vivadex-corbeille"));
     construire();
 }
 
@@ -420,7 +450,32 @@ void CArbreView::viderCorbeille() {
         return;
     }
     if (!racine().empty()) {
-        ::viderCorbeille(racine());
+        const CVidage vidage = ::viderCorbeille(racine());
+        if (vidage.refus) {
+            message(QString::fromStdString(*vidage.refus));
+        } else if (!vidage.gardes.empty()) {
+            QStringList gardes;
+            for (const std::string& nom : vidage.gardes) {
+                gardes << QString::fromStdString(nom);
+            }
+            message(QStringLiteral("La vivadex-corbeille est vidée de ses fichiers. Elle garde "
+                                   "ses dossiers et ses liens :\n") +
+                    gardes.join(QLatin1Char('\n')));
+        }
+    }
+    construire();
+}
+
+void CArbreView::restaurer() {
+    const QTreeWidgetItem* item = selection();
+    if (item == nullptr || item->parent() == nullptr || item->parent()->parent() != nullptr ||
+        item->parent()->text(0) != kCorbeille) {
+        message(QStringLiteral("Sélectionnez ce que la vivadex-corbeille doit rendre."));
+        return;
+    }
+    if (const auto refus = ::restaurer(racine(), item->text(0).toStdString())) {
+        message(QString::fromStdString(*refus));
+        return;
     }
     construire();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -46,6 +47,8 @@ public:
     void editerFiche();
     void copierFiche();
     void viderCorbeille();
+    // Puts the entry of the bin selected back where it came from.
+    void restaurer();
     void ajouterRepas();
     void ajouterQuotidien();
     void ajouterMensuration();
@@ -66,6 +69,9 @@ public:
     QPushButton* bouton(const QString& texte) const;
     // The twenty boxes of "Infos", from "Nom :" to "Type :".
     QStringList valeursResume() const;
+    // Where the selected entry really lies, when a link leads there from
+    // outside the stock; hidden otherwise.
+    QLabel* lien() const { return lien_; }
     // The full path of an item: the stock folder, then the names down to it.
     std::string cheminDe(const QTreeWidgetItem* item) const;
     // The paths of the checked items in tree order; every check is cleared.
@@ -96,4 +102,5 @@ private:
     QTreeWidget* arbre_;
     std::vector<QPushButton*> boutons_;
     std::vector<QLineEdit*> resume_;
+    QLabel* lien_;
 };

@@ -293,6 +293,13 @@ std::vector<std::uint8_t> lireFichier(const fs::path& chemin, std::size_t maximu
     return octets;
 }
 
+bool memeFichier(const fs::path& a, const fs::path& b) {
+    struct stat ea {};
+    struct stat eb {};
+    return ::stat(a.c_str(), &ea) == 0 && ::stat(b.c_str(), &eb) == 0 && ea.st_dev == eb.st_dev &&
+           ea.st_ino == eb.st_ino;
+}
+
 std::optional<std::string> refusLecture(const fs::path& chemin, std::size_t maximum) {
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0) {

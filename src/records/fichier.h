@@ -37,6 +37,10 @@ struct CEntete {
 std::vector<std::uint8_t> lireFichier(const std::filesystem::path& chemin,
                                       std::size_t maximum = kTailleMaxFichier,
                                       const CEntete* entete = nullptr);
+// Whether two paths lead to one file (the same device and inode), whatever
+// links, relative parts or second names lie on the way.
+bool memeFichier(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Why `chemin` cannot be read as a regular file of at most `maximum` bytes;
 // none when it can. For readers that open files themselves (pictures).
 std::optional<std::string> refusLecture(const std::filesystem::path& chemin, std::size_t maximum);

@@ -96,6 +96,15 @@ attendre_statut 0 "dump de 1000 générations" "$VDXTOOL" dump "$TRAVAIL/lignee.
 cp "$TRAVAIL/sortie" "$TRAVAIL/lignee.dump.json"
 attendre_statut 0 "build du dump de 1000 générations" \
     "$VDXTOOL" build "$TRAVAIL/lignee.dump.json" "$TRAVAIL/lignee2.vdx"
+# Compact: one line, the same fiche.
+attendre_statut 0 "dump --compact" "$VDXTOOL" dump "$TRAVAIL/lignee.vdx" --compact
+[ "$(wc -l <"$TRAVAIL/sortie")" -eq 1 ] || echoue "dump --compact sur plusieurs lignes"
+[ "$(wc -c <"$TRAVAIL/sortie")" -lt "$(wc -c <"$TRAVAIL/lignee.dump.json")" ] ||
+    echoue "dump --compact pas plus court"
+cp "$TRAVAIL/sortie" "$TRAVAIL/lignee.compact.json"
+attendre_statut 0 "build du dump compact" \
+    "$VDXTOOL" build "$TRAVAIL/lignee.compact.json" "$TRAVAIL/lignee3.vdx"
+cmp -s "$TRAVAIL/lignee2.vdx" "$TRAVAIL/lignee3.vdx" || echoue "build du dump compact diffère"
 lignee 1001 >"$TRAVAIL/lignee.json"
 attendre_statut 1 "build de 1001 générations" "$VDXTOOL" build "$TRAVAIL/lignee.json" "$TRAVAIL/rien.vdx"
 grep -q "^JSON invalide" "$TRAVAIL/erreur" || echoue "1001 générations sans message JSON"

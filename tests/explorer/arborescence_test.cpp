@@ -79,18 +79,88 @@ TEST(Arborescence, FoldersCopiesAndTheBinNeverReplace) {
     EXPECT_EQ(CDossierTemporaire::lire(d / "A/python.vdx"),
               CDossierTemporaire::lire(d / "python.vdx"));
 
-    EXPECT_TRUE(mettreALaCorbeille(d.chemin(), d / "A/boa.vdx"));
+    EXPECT_EQ(mettreALaCorbeille(d.chemin(), d / "A/boa.vdx"), std::nullopt);
     CDossierTemporaire::ecrire(d / "boa.vdx", "autre boa");
-    EXPECT_FALSE(mettreALaCorbeille(d.chemin(), d / "boa.vdx"));
+    EXPECT_EQ(mettreALaCorbeille(d.chemin(), d / "boa.vdx"),
+              std::optional<std::string>("La corbeille contient déjà « boa.vdx »."));
     EXPECT_EQ(CDossierTemporaire::lire(d / "VivadexCorbeille/boa.vdx"), "boa");
     EXPECT_EQ(CDossierTemporaire::lire(d / "boa.vdx"), "autre boa");
-    EXPECT_TRUE(mettreALaCorbeille(d.chemin(), d / "A"));
+    // Back where it came from; refused while that name is taken.
+    EXPECT_EQ(fichesDans(d / "A"), 1u);
+    EXPECT_EQ(mettreALaCorbeille(d.chemin(), d / "A"), std::nullopt);
     EXPECT_TRUE(fs::exists(d / "VivadexCorbeille/A/python.vdx"));
+    EXPECT_EQ(restaurer(d.chemin(), "A"), std::nullopt);
+    EXPECT_TRUE(fs::exists(d / "A/python.vdx"));
+    CDossierTemporaire::ecrire(d / "A/boa.vdx", "encore un boa");
+    const auto prise = restaurer(d.chemin(), "boa.vdx");
+    ASSERT_TRUE(prise.has_value());
+    EXPECT_NE(prise->find((d / "A/boa.vdx").string()), std::string::npos) << *prise;
+    fs::remove(d / "A/boa.vdx");
+    EXPECT_EQ(restaurer(d.chemin(), "boa.vdx"), std::nullopt);
+    EXPECT_EQ(CDossierTemporaire::lire(d / "A/boa.vdx"), "boa");
 
-    viderCorbeille(d.chemin());
+    // Emptying removes the files and says what it kept.
+    EXPECT_EQ(mettreALaCorbeille(d.chemin(), d / "A/boa.vdx"), std::nullopt);
+    EXPECT_EQ(mettreALaCorbeille(d.chemin(), d / "A"), std::nullopt);
+    CVidage vidage = viderCorbeille(d.chemin());
+    EXPECT_EQ(vidage.refus, std::nullopt);
+    EXPECT_EQ(vidage.gardes, std::vector<std::string>{"A"});
     EXPECT_FALSE(fs::exists(d / "VivadexCorbeille/boa.vdx"));
     EXPECT_TRUE(fs::exists(d / "VivadexCorbeille/A/python.vdx"));
-    fs::remove_all(d / "VivadexCorbeille/A");
-    viderCorbeille(d.chemin());
+    // What stays in the bin still goes back where it came from.
+    EXPECT_EQ(restaurer(d.chemin(), "A"), std::nullopt);
+    EXPECT_TRUE(fs::exists(d / "A/python.vdx"));
+    vidage = viderCorbeille(d.chemin());
+    EXPECT_TRUE(vidage.gardes.empty());
     EXPECT_FALSE(fs::exists(d / "VivadexCorbeille"));
+}
+
+// A stock folder as keepers have them: links in and out of it, a linked
+// bin, a pipe, a link to /dev/zero, a huge sparse file, a keeper's own
+// hidden files and the leftover of an interrupted save.
+TEST(Arborescence, AKeepersFolderIsWalkedOnceAndTouchedOnlyWhereItShows) {
+    CDossierTemporaire d;
+    CDossierTemporaire dehors;
+    const fs::path stock = d / "stock";
+    fs::create_directories(stock / "Salle 1/Bac");
+    CFicheVivadex fiche;
+    enregistrerFiche(stock / "Salle 1/Bac/boa.vdx", fiche);
+    enregistrerFiche(dehors / "loin.vdx", fiche);
+    CDossierTemporaire::ecrire(dehors / "document.txt", "à garder");
+    fs::create_directory_symlink(stock / "Salle 1", stock / "Raccourci");
+    fs::create_directory_symlink(stock, stock / "Salle 1/Bac/boucle");
+    fs::create_directory_symlink(dehors.chemin(), stock / "Ailleurs");
+    fs::create_symlink(dehors / "loin.vdx", stock / "loin.vdx");
+    CDossierTemporaire::ecrire(stock / ".boa.vdx.backup", "à garder");
+    CDossierTemporaire::ecrire(stock / "Salle 1/Bac/.boa.vdx.vdxtmp-Ab12Cd", "abandonné");
+
+    const std::vector<CNoeud> arbre = lireArborescence(stock, false);
+    const std::vector<std::string> lignes = aplatir(arbre);
+    // Each real folder once, at its own place; the links to it shown as
+    // folders not walked again.
+    EXPECT_EQ(lignes, (std::vector<std::string>{".boa.vdx.backup", "Ailleurs", "loin.vdx",
+                                                "Raccourci/", "Salle 1/", "Salle 1/Bac/",
+                                                "Salle 1/Bac/boa.vdx", "Salle 1/Bac/boucle"}));
+    // The leftover is gone, the keeper's own file kept.
+    EXPECT_FALSE(fs::exists(stock / "Salle 1/Bac/.boa.vdx.vdxtmp-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(stock / ".boa.vdx.backup"));
+    EXPECT_EQ(arbre[2].cible, (dehors / "loin.vdx").string());
+    EXPECT_EQ(cibleHorsCheptel(stock, stock / "loin.vdx"),
+              std::optional<std::string>((dehors / "loin.vdx").string()));
+    EXPECT_EQ(cibleHorsCheptel(stock, stock / "Raccourci/Bac/boa.vdx"), std::nullopt);
+
+    // A bin that is a link leads out of the stock: nothing is moved into it
+    // or deleted through it.
+    fs::create_directory_symlink(dehors.chemin(), stock / kCorbeille);
+    EXPECT_TRUE(refusCorbeille(stock).has_value());
+    EXPECT_TRUE(mettreALaCorbeille(stock, stock / ".boa.vdx.backup").has_value());
+    EXPECT_TRUE(viderCorbeille(stock).refus.has_value());
+    EXPECT_EQ(CDossierTemporaire::lire(dehors / "document.txt"), "à garder");
+    EXPECT_TRUE(fs::exists(stock / ".boa.vdx.backup"));
+    fs::remove(stock / kCorbeille);
+    // A link inside the real bin is removed, never what it leads to.
+    fs::create_directory(stock / kCorbeille);
+    fs::create_symlink(dehors / "document.txt", stock / kCorbeille / "lien.txt");
+    EXPECT_EQ(viderCorbeille(stock).gardes, std::vector<std::string>{"lien.txt"});
+    EXPECT_EQ(CDossierTemporaire::lire(dehors / "document.txt"), "à garder");
 }

@@ -4,6 +4,7 @@
 #include "fichierfiche.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,9 @@ TEST(Operations, AnEntryForEveryFicheThatTakesIt) {
     ecrireFiche(d / "b.vdx", "B");
     CDossierTemporaire::ecrire(d / "abimee.vdx", "pas une fiche");
     fs::create_directory(d / "dossier");
+    // What else a stock folder holds: refused at once, never waited on.
+    ASSERT_EQ(::mkfifo((d / "fifo.vdx").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", d / "zero.vdx");
     const std::string protegee = CDossierTemporaire::lire(d / "protegee.vdx");
     const std::string ouverte = CDossierTemporaire::lire(d / "ouverte.vdx");
 
@@ -47,12 +51,13 @@ TEST(Operations, AnEntryForEveryFicheThatTakesIt) {
     const std::vector<std::string> chemins{
         (d / "a.vdx").string(),      (d / "dossier").string(),     (d / "protegee.vdx").string(),
         (d / "abimee.vdx").string(), (d / "ouverte.vdx").string(), (d / "absente.vdx").string(),
-        (d / "b.vdx").string()};
+        (d / "b.vdx").string(),      (d / "fifo.vdx").string(),    (d / "zero.vdx").string()};
     const CBilanLot bilan =
         appliquerAuxFiches(chemins, ajouterEntree(&CFicheVivadex::soins, soin("Mue")), suivi);
     EXPECT_EQ(bilan.modifiees, 2u);
     EXPECT_EQ(bilan.refusees, std::vector<std::string>{chemins[2]});
-    EXPECT_EQ(bilan.illisibles, (std::vector<std::string>{chemins[3], chemins[5]}));
+    EXPECT_EQ(bilan.illisibles,
+              (std::vector<std::string>{chemins[3], chemins[5], chemins[7], chemins[8]}));
     EXPECT_EQ(bilan.ouvertes, std::vector<std::string>{chemins[4]});
     EXPECT_FALSE(bilan.interrompu);
     for (const char* nom : {"a.vdx", "b.vdx"}) {

@@ -171,3 +171,46 @@ TEST_F(Fichiers, AReadOnlyFileIsNeverReplaced) {
     EXPECT_EQ(contenu(chemin), "protégé");
     EXPECT_EQ(nombreDeFichiers(), 1u);
 }
+
+// What a stock folder may hold besides fiches: each is refused at once, by
+// what it is or by its size, having read nothing past a fiche's first four
+// bytes.
+TEST_F(Fichiers, OnlyRegularFilesOfAPlausibleSizeThatStartAsAFicheAreRead) {
+    const fs::path tube = dossier_ / "fifo.vdx";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dossier_ / "zero.vdx");
+    const fs::path enorme = dossier_ / "film.vdx";
+    {
+        std::ofstream f(enorme, std::ios::binary);
+        f.seekp((std::streamoff{3} << 30) - 1);
+        f.put('\0');
+    }
+    fs::create_directory(dossier_ / "dossier.vdx");
+    ecrire(dossier_ / "texte.vdx", std::string(1000, 'x'));
+    struct Cas {
+        const char* nom;
+        const char* raison;
+    };
+    const Cas cas[] = {{"fifo.vdx", "ce n'est pas un fichier ordinaire"},
+                       {"zero.vdx", "ce n'est pas un fichier ordinaire"},
+                       {"film.vdx", "il est trop grand (3072 Mo, au plus 128 Mo)"},
+                       {"dossier.vdx", "c'est un dossier"},
+                       {"texte.vdx", "ce n'est pas une fiche Vivadex"}};
+    for (const Cas& c : cas) {
+        try {
+            lireOctetsFiche(dossier_ / c.nom);
+            ADD_FAILURE() << c.nom << " lu";
+        } catch (const CErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.raison), std::string::npos)
+                << c.nom << " : " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.nom), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(refusLecture(tube, 100),
+              std::optional<std::string>("ce n'est pas un fichier ordinaire (tube, "
+                                         "périphérique ou prise)"));
+    // Within the bound, any data file reads whole.
+    ecrire(dossier_ / "court.txt", "abc");
+    EXPECT_EQ(lireFichier(dossier_ / "court.txt", 3).size(), 3u);
+    EXPECT_THROW(lireFichier(dossier_ / "court.txt", 2), CErreurFichier);
+}

@@ -1,5 +1,6 @@
 #include "pages/keeping/photos.h"
 
+#include "fichier.h"
 #include "pages/fiche/vivadexdoc.h"
 #include "pages/keeping/coeur/album.h"
 #include "widgets/contexte.h"
@@ -47,6 +48,11 @@ QString CZonePhoto::charger(const QString& chemin) {
     if (chemin.isEmpty()) {
         update();
         return QString();
+    }
+    // A pipe or a device would hang the page; a huge file would stall it.
+    if (const auto refus = refusLecture(chemin.toStdString(), kTailleMaxPhoto)) {
+        update();
+        return QString::fromStdString(*refus);
     }
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) {

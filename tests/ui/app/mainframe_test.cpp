@@ -5,6 +5,7 @@
 #include "testfenetre.h"
 #include "tools/astuces.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -69,6 +70,7 @@ private slots:
     void recentFilesAreListed();
     void windowMenuListsTheFiches();
     void theExplorerOpenedAtStartStaysBehindAFiche();
+    void anOpenFicheIsKnownWhateverPathLeadsToIt();
 
 private:
     void preparer() override;
@@ -330,4 +332,22 @@ void TestMainFrame::theExplorerOpenedAtStartStaysBehindAFiche() {
     QTRY_COMPARE(fenetre->findChild<QMdiArea*>()->subWindowList().size(), 2);
     QCOMPARE(fenetre->fiches().documentActif()->chemin(), chemin);
     QCOMPARE(fenetre->windowTitle(), QStringLiteral("Vivadex - kaa.vdx"));
+}
+
+// The stock root a link, a relative path: the fiche open in a window is
+// recognised, so that no bulk change writes under it and no second window
+// opens on it.
+void TestMainFrame::anOpenFicheIsKnownWhateverPathLeadsToIt() {
+    auto fenetre = creer();
+    const QString dossier = installation_->dossier();
+    QVERIFY(QDir(dossier).mkdir("Salle"));
+    CFicheVivadex fiche;
+    enregistrerFiche((dossier + "/Salle/kaa.vdx").toStdString(), fiche);
+    QVERIFY(QFile::link(dossier + "/Salle", dossier + "/Raccourci"));
+    QVERIFY(fenetre->fiches().ouvrirFiche(dossier + "/Salle/kaa.vdx"));
+    QVERIFY(fenetre->contexte().ficheOuverte((dossier + "/Raccourci/kaa.vdx").toStdString()));
+    QVERIFY(fenetre->contexte().ficheOuverte((dossier + "/Salle/../Salle/kaa.vdx").toStdString()));
+    QVERIFY(!fenetre->contexte().ficheOuverte((dossier + "/Salle/autre.vdx").toStdString()));
+    QVERIFY(fenetre->fiches().ouvrirFiche(dossier + "/Raccourci/kaa.vdx"));
+    QCOMPARE(fenetre->fiches().documents().size(), 1);
 }

@@ -414,8 +414,32 @@ void TestExplorateur::foldersFichesAndTheBin() {
     choisir("Serpents/boa.vdx");
     vue_->supprimerFiche();
     QCOMPARE(plateforme().prendreTextes(),
-             QStringList({"Fichier viré dans la vivadex-corbeille", "Erreur à la suppression"}));
+             QStringList({"Fichier viré dans la vivadex-corbeille",
+                          "Erreur à la suppression\nLa corbeille contient déjà « boa.vdx »."}));
     QCOMPARE(relire(chemin("VivadexCorbeille/boa.vdx")).general.petitNom, std::string("Boa"));
+
+    // A folder goes to the bin once the keeper agrees, told what it holds;
+    // with the bin shown, "Restaurer" puts it back.
+    choisir("Serpents");
+    plateforme().prevoirQuestion(false);
+    vue_->supprimerFiche();
+    QCOMPARE(plateforme().questions().last().texte,
+             QStringLiteral("Mettre le dossier « Serpents » et ses 5 fiche(s) dans la "
+                            "vivadex-corbeille ?"));
+    QVERIFY(QDir(chemin("Serpents")).exists());
+    QVERIFY(!vue_->bouton("Restaurer")->isEnabled());
+    choisir("Serpents");
+    plateforme().prevoirQuestion(true);
+    vue_->supprimerFiche();
+    QVERIFY(QFile::exists(chemin("VivadexCorbeille/Serpents/python.vdx")));
+    persistant_.corbeilleVisible = 1;
+    vue_->construire();
+    choisir("VivadexCorbeille/Serpents");
+    vue_->restaurer();
+    QVERIFY(QFile::exists(chemin("Serpents/python.vdx")));
+    QCOMPARE(plateforme().prendreTextes(), QStringList({"Fichier viré dans la vivadex-corbeille"}));
+    persistant_.corbeilleVisible = 0;
+    vue_->construire();
     plateforme().prevoirQuestion(false);
     vue_->viderCorbeille();
     QVERIFY(QFile::exists(chemin("VivadexCorbeille/boa.vdx")));

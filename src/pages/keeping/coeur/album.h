@@ -4,6 +4,10 @@
 
 // The photo album's rules, without widgets.
 
+// The largest picture read: above any camera's photo, below what would
+// stall the page.
+inline constexpr std::size_t kTailleMaxPhoto = 256u << 20;
+
 // Where a picture of that size is drawn in the 590×375 area: scaled to fit
 // with its aspect kept, centred on the axis it does not fill.
 struct CPlacementPhoto {

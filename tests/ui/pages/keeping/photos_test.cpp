@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class TestPhotos : public CTestFiche {
     Q_OBJECT
@@ -127,6 +128,16 @@ void TestPhotos::unreadableAndNonPictureFiles() {
     page_->droite();
     QVERIFY(page_->zone()->image().isNull());
     QCOMPARE(page_->zone()->grab().toImage().pixelColor(300, 200), QColor(1, 1, 1));
+
+    // A photo path naming a pipe is refused at once: nothing waits on it.
+    const QString tube = dossier_.filePath("tube.jpg");
+    QCOMPARE(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+    document_->fiche().photos = {tube.toStdString()};
+    document_->marquerModifie();
+    const QStringList refus = plateforme().prendreTextes();
+    QCOMPARE(refus.size(), 1);
+    QVERIFY(refus[0].contains("n'est pas un fichier ordinaire"));
+    QVERIFY(page_->zone()->image().isNull());
 }
 
 void TestPhotos::aReadOnlyFicheKeepsItsAlbum() {
