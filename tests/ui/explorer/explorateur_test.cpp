@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,6 +101,7 @@ private slots:
     void foldersFichesAndTheBin();
     void copiesOfAModel();
     void optionsOfTheStock();
+    void aFicheLinkedFromOutsideShowsWhereItLives();
 
 private:
     void preparer() override;
@@ -534,3 +537,17 @@ void TestExplorateur::optionsOfTheStock() {
 
 QTEST_MAIN(TestExplorateur)
 #include "explorateur_test.moc"
+
+void TestExplorateur::aFicheLinkedFromOutsideShowsWhereItLives() {
+    QTemporaryDir dehors;
+    ecrireFiche(dehors.filePath("loin.vdx"), "Loin");
+    QVERIFY(QFile::link(dehors.filePath("loin.vdx"), chemin("Serpents/loin.vdx")));
+    vue_->construire();
+    choisir("Serpents/loin.vdx");
+    QVERIFY(!vue_->lien()->isHidden());
+    QCOMPARE(vue_->lien()->text(),
+             "Lien vers : " + QFileInfo(dehors.filePath("loin.vdx")).canonicalFilePath());
+    QCOMPARE(vue_->valeursResume().first(), QStringLiteral("Loin"));
+    choisir("Serpents/boa.vdx");
+    QVERIFY(vue_->lien()->isHidden());
+}
