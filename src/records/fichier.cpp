@@ -88,7 +88,49 @@ private:
     int fd_;
 };
 
+// The failure a test has planned for the write steps, when there is one.
+thread_local CPanneEcriture* panneActive = nullptr;
+
+// Every step of a write calls this first: false, with errno set, when the
+// step is to fail.
+bool etapePermise() {
+    if (panneActive != nullptr && ++panneActive->appels == panneActive->appelEnPanne) {
+        errno = panneActive->erreur;
+        return false;
+    }
+    return true;
+}
+
+int creerTemporaire(std::string& modele) {
+    return etapePermise() ? ::mkostemp(modele.data(), O_CLOEXEC) : -1;
+}
+
+int synchroniserFichier(int fd) {
+    return etapePermise() ? ::fsync(fd) : -1;
+}
+
+int fermerFichier(CDescripteur& fd) {
+    if (!etapePermise()) {
+        const int erreur = errno;
+        fd.fermer();
+        errno = erreur;
+        return -1;
+    }
+    return fd.fermer();
+}
+
+int renommerFichier(const char* source, const char* cible) {
+    return etapePermise() ? ::rename(source, cible) : -1;
+}
+
+int renommerSansRemplacer(const char* source, const char* cible) {
+    return etapePermise() ? ::renameat2(AT_FDCWD, source, AT_FDCWD, cible, RENAME_NOREPLACE) : -1;
+}
+
 bool toutEcrire(int fd, std::span<const std::uint8_t> octets) {
+    if (!etapePermise()) {
+        return false;
+    }
     std::size_t fait = 0;
     while (fait < octets.size()) {
         const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
@@ -176,14 +218,14 @@ public:
         }
         nettoyerTemporaires(cible_);
         modele_ = (dossierDe(cible_) / (prefixeTemporaire(cible_) + "XXXXXX")).string();
-        CDescripteur fd(::mkostemp(modele_.data(), O_CLOEXEC));
+        CDescripteur fd(creerTemporaire(modele_));
         if (fd.get() < 0) {
             modele_.clear();
             echouerEnregistrement(chemin_, errno);
         }
         const mode_t mode = existe ? (ancien.st_mode & 07777) : modeParDefaut();
         if (::fchmod(fd.get(), mode) != 0 || !toutEcrire(fd.get(), octets) ||
-            ::fsync(fd.get()) != 0 || fd.fermer() != 0) {
+            synchroniserFichier(fd.get()) != 0 || fermerFichier(fd) != 0) {
             const int erreur = errno;
             // No destructor runs for an object whose construction fails.
             ::unlink(modele_.c_str());
@@ -199,17 +241,24 @@ public:
     CTemporaire& operator=(const CTemporaire&) = delete;
 
     void renommer(CSynchroDossier synchro) {
-        if (::rename(modele_.c_str(), cible_.c_str()) != 0) {
+        if (renommerFichier(modele_.c_str(), cible_.c_str()) != 0) {
             echouerEnregistrement(chemin_, errno);
         }
         modele_.clear();
         synchroniserSi(synchro);
     }
 
+    // The temporary file, handed over to a journal that will rename it: it
+    // is no longer removed when this goes.
+    std::pair<fs::path, fs::path> confier() {
+        std::pair<fs::path, fs::path> paire{modele_, cible_};
+        modele_.clear();
+        return paire;
+    }
+
     // Puts the file in place only where no file of that name is.
     void placerSansRemplacer() {
-        if (::renameat2(AT_FDCWD, modele_.c_str(), AT_FDCWD, cible_.c_str(), RENAME_NOREPLACE) !=
-            0) {
+        if (renommerSansRemplacer(modele_.c_str(), cible_.c_str()) != 0) {
             // Where the file system cannot rename that way, a hard link
             // refuses a taken name just as well.
             if ((errno != EINVAL && errno != ENOSYS) ||
@@ -225,8 +274,8 @@ public:
 private:
     // The rename itself must reach the disk too.
     void synchroniserSi(CSynchroDossier synchro) const {
-        if (synchro == CSynchroDossier::Immediate) {
-            synchroniserDossier(dossierDe(cible_));
+        if (synchro == CSynchroDossier::Immediate && !synchroniserDossier(dossierDe(cible_))) {
+            echouerEnregistrement(chemin_, errno);
         }
     }
 
@@ -308,21 +357,23 @@ std::optional<std::string> refusLecture(const fs::path& chemin, std::size_t maxi
     return refusSelonEtat(etat, maximum);
 }
 
-void synchroniserDossier(const fs::path& dossier) {
+bool synchroniserDossier(const fs::path& dossier) {
     CDescripteur d(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (d.get() >= 0) {
-        ::fsync(d.get());
-    }
+    // A folder that cannot be opened for a flush is one where nothing was
+    // renamed.
+    return d.get() < 0 || synchroniserFichier(d.get()) == 0;
 }
 
 void CSynchroGroupee::noter(const fs::path& chemin) {
     dossiers_.insert(dossierDe(cibleReelle(chemin)));
 }
 
-void CSynchroGroupee::synchroniser() const {
+bool CSynchroGroupee::synchroniser() const {
+    bool tous = true;
     for (const fs::path& dossier : dossiers_) {
-        synchroniserDossier(dossier);
+        tous = synchroniserDossier(dossier) && tous;
     }
+    return tous;
 }
 
 void ecrireFichierAtomique(const fs::path& chemin, std::span<const std::uint8_t> octets,
@@ -336,14 +387,74 @@ void ecrireFichierNouveau(const fs::path& chemin, std::span<const std::uint8_t> 
     temporaire.placerSansRemplacer();
 }
 
-void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers) {
+void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers, const fs::path& journal) {
     std::vector<std::unique_ptr<CTemporaire>> temporaires;
     for (const CFichierAEcrire& f : fichiers) {
         temporaires.push_back(std::make_unique<CTemporaire>(f.chemin, f.octets));
     }
+    // The journal names every temporary file and its place: once it is on
+    // the disk, the set is the new one, whoever finishes the renames.
+    std::string texte;
+    std::vector<std::pair<fs::path, fs::path>> renommages;
     for (const auto& temporaire : temporaires) {
-        temporaire->renommer(CSynchroDossier::Immediate);
+        renommages.push_back(temporaire->confier());
+        texte += renommages.back().first.string() + '\t' + renommages.back().second.string() + '\n';
     }
+    try {
+        ecrireFichierAtomique(journal,
+                              {reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()});
+    } catch (const CErreurFichier&) {
+        for (const auto& [temporaire, cible] : renommages) {
+            ::unlink(temporaire.c_str());
+        }
+        throw;
+    }
+    terminerEnsemble(journal);
+}
+
+void terminerEnsemble(const fs::path& journal) {
+    std::vector<std::uint8_t> octets;
+    try {
+        octets = lireFichier(journal);
+    } catch (const CErreurFichier&) {
+        return;
+    }
+    std::set<fs::path> dossiers{dossierDe(journal)};
+    std::string ligne;
+    for (const std::uint8_t c : octets) {
+        if (c != '\n') {
+            ligne.push_back(static_cast<char>(c));
+            continue;
+        }
+        const std::size_t tab = ligne.find('\t');
+        if (tab != std::string::npos) {
+            const fs::path temporaire = ligne.substr(0, tab);
+            const fs::path cible = ligne.substr(tab + 1);
+            // Renamed already when it is gone.
+            if (::access(temporaire.c_str(), F_OK) == 0 &&
+                renommerFichier(temporaire.c_str(), cible.c_str()) != 0) {
+                echouerEnregistrement(cible, errno);
+            }
+            dossiers.insert(dossierDe(cible));
+        }
+        ligne.clear();
+    }
+    for (const fs::path& dossier : dossiers) {
+        if (!synchroniserDossier(dossier)) {
+            echouerEnregistrement(journal, errno);
+        }
+    }
+    ::unlink(journal.c_str());
+    synchroniserDossier(dossierDe(journal));
+}
+
+CSimulationPanne::CSimulationPanne(std::size_t appelEnPanne, int erreur)
+    : panne_{appelEnPanne, erreur, 0}, precedente_(panneActive) {
+    panneActive = &panne_;
+}
+
+CSimulationPanne::~CSimulationPanne() {
+    panneActive = precedente_;
 }
 
 bool estTemporaire(std::string_view nom) {

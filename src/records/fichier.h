@@ -64,8 +64,9 @@ void ecrireFichierAtomique(const std::filesystem::path& chemin,
 // failure (the name taken among them) nothing is left.
 void ecrireFichierNouveau(const std::filesystem::path& chemin,
                           std::span<const std::uint8_t> octets);
-// Flushes a folder's entries (the renames done in it) to disk.
-void synchroniserDossier(const std::filesystem::path& dossier);
+// Flushes a folder's entries (the renames done in it) to disk; false, with
+// errno, when the disk refused.
+bool synchroniserDossier(const std::filesystem::path& dossier);
 
 // The folders that deferred writes renamed files in (a link's file is
 // renamed in its target's folder), each flushed once at the end.
@@ -73,7 +74,8 @@ class CSynchroGroupee {
 public:
     // After `chemin` was written with CSynchroDossier::Differee.
     void noter(const std::filesystem::path& chemin);
-    void synchroniser() const;
+    // False when a folder could not be flushed.
+    bool synchroniser() const;
 
 private:
     std::set<std::filesystem::path> dossiers_;
@@ -84,9 +86,38 @@ struct CFichierAEcrire {
     std::span<const std::uint8_t> octets;
 };
 // Writes files as a set: each is written and flushed to its temporary file
-// first, and only when all are is each renamed over its old file, so that a
-// full disk never leaves new files beside old ones.
-void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers);
+// first; then `journal` names them all, and only then is each renamed over
+// its old file. Killed before the journal is written, the old set stays;
+// after, the new set is whole once the renames are finished by
+// terminerEnsemble, which every reader of the set calls first. A full disk
+// never leaves new files beside old ones.
+void ecrireFichiersAtomiques(std::span<const CFichierAEcrire> fichiers,
+                             const std::filesystem::path& journal);
+// Finishes the set a journal names, if an interrupted write left one.
+void terminerEnsemble(const std::filesystem::path& journal);
+
+// The steps of every write (making the temporary file, writing it,
+// flushing it, closing it, renaming it, flushing its folder): for the
+// length of a test, the step number `appelEnPanne` (from 1) fails with
+// `erreur`, as a full or failing disk would make it.
+struct CPanneEcriture {
+    std::size_t appelEnPanne;
+    int erreur;
+    std::size_t appels;
+};
+class CSimulationPanne {
+public:
+    CSimulationPanne(std::size_t appelEnPanne, int erreur);
+    ~CSimulationPanne();
+    CSimulationPanne(const CSimulationPanne&) = delete;
+    CSimulationPanne& operator=(const CSimulationPanne&) = delete;
+    // The steps met so far.
+    std::size_t appels() const { return panne_.appels; }
+
+private:
+    CPanneEcriture panne_;
+    CPanneEcriture* precedente_;
+};
 
 // A save writes ".<name>.vdxtmp-XXXXXX" beside its file: a name only
 // Vivadex makes, so that what it cleans is its own.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -21,6 +22,11 @@ constexpr std::array<Corps, 3> kCorps{&CPersistant::serialiserReglages,
 
 fs::path cheminDe(const std::string& prefixe, CPersistant::Fichier f) {
     return prefixe + CPersistant::kNomsFichiers[f];
+}
+
+// The journal of the set's saves, beside the three files.
+fs::path journal(const std::string& prefixe) {
+    return prefixe + "Journal.vdxjournal";
 }
 
 } // namespace
@@ -106,8 +112,22 @@ void CPersistant::serialiserMemos(CSerialiseur& s) {
 
 CPersistant::CBilan CPersistant::charger(const std::string& prefixe) {
     CBilan bilan;
+    // A save interrupted once its journal was written is finished first;
+    // while it cannot be, the set may be half new: nothing of it is changed
+    // and its temporary files are kept for the next try.
+    std::optional<std::string> inacheve;
+    try {
+        terminerEnsemble(journal(prefixe));
+    } catch (const CErreurFichier& e) {
+        inacheve = e.what();
+    }
     for (Fichier f : {kReglages, kGroupes, kMemos}) {
         const fs::path chemin = cheminDe(prefixe, f);
+        if (inacheve) {
+            illisible_[f] = true;
+            bilan.illisibles.emplace_back(chemin, *inacheve);
+            continue;
+        }
         nettoyerTemporaires(chemin);
         std::error_code ec;
         if (!fs::exists(chemin, ec)) {
@@ -184,7 +204,7 @@ std::vector<std::string> CPersistant::enregistrer(const std::string& prefixe) {
         }
     }
     try {
-        ecrireFichiersAtomiques(fichiers);
+        ecrireFichiersAtomiques(fichiers, journal(prefixe));
     } catch (const CErreurFichier& e) {
         return {e.what()};
     }

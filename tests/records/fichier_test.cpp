@@ -108,14 +108,48 @@ TEST_F(Fichiers, ASetIsWrittenWholeOrNotAtAll) {
     const std::vector<CFichierAEcrire> echoue{{a, octets(nouveau)},
                                               {b, octets(nouveau)},
                                               {dossier_ / "absent" / "c.dat", octets(nouveau)}};
-    EXPECT_THROW(ecrireFichiersAtomiques(echoue), CErreurFichier);
+    const fs::path journal = dossier_ / "journal";
+    EXPECT_THROW(ecrireFichiersAtomiques(echoue, journal), CErreurFichier);
     EXPECT_EQ(contenu(a), "ancien a");
     EXPECT_EQ(contenu(b), "ancien b");
     EXPECT_EQ(nombreDeFichiers(), 2u);
     const std::vector<CFichierAEcrire> reussit{{a, octets(nouveau)}, {b, octets(nouveau)}};
-    ecrireFichiersAtomiques(reussit);
+    ecrireFichiersAtomiques(reussit, journal);
     EXPECT_EQ(contenu(a), "nouveau");
     EXPECT_EQ(contenu(b), "nouveau");
+    EXPECT_EQ(nombreDeFichiers(), 2u);
+
+    // Made to fail at each of its steps, the set stays old or becomes new
+    // whole once the next reader finishes it, and leaves nothing behind.
+    const std::string a3 = "a3";
+    const std::string b3 = "b3";
+    const std::vector<CFichierAEcrire> troisieme{{a, octets(a3)}, {b, octets(b3)}};
+    for (std::size_t etape = 1;; ++etape) {
+        ecrire(a, "a2");
+        ecrire(b, "b2");
+        bool echec = false;
+        std::size_t etapes = 0;
+        {
+            const CSimulationPanne panne(etape, EIO);
+            try {
+                ecrireFichiersAtomiques(troisieme, journal);
+            } catch (const CErreurFichier&) {
+                echec = true;
+            }
+            etapes = panne.appels();
+        }
+        terminerEnsemble(journal);
+        const std::string ensemble = contenu(a) + contenu(b);
+        EXPECT_TRUE(ensemble == "a2b2" || ensemble == "a3b3")
+            << "étape " << etape << " : " << ensemble;
+        EXPECT_EQ(nombreDeFichiers(), 2u) << "étape " << etape;
+        if (!echec) {
+            // Only the last step may fail unseen: the flush that makes the
+            // journal's removal durable, which the next reader redoes.
+            EXPECT_GE(etape, etapes);
+            break;
+        }
+    }
 }
 
 TEST_F(Fichiers, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
