@@ -53,6 +53,8 @@ const QString kCleGeometrie = QStringLiteral("FenetrePrincipale/geometrie");
 // The explorer's tree, its buttons and its summary side by side, whole.
 const QSize kTailleInitiale(1200, 780);
 const QSize kTailleMinimum(640, 480);
+// How soon a change to the shared data reaches the disk, in ms.
+constexpr int kDelaiSauvegarde = 1000;
 
 } // namespace
 
@@ -62,7 +64,8 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
       cheminDonnees_(std::move(cheminDonnees)),
       recents_(recents), contexte_{plateforme_, persistant_, horloge_, cheminDonnees_},
       commandes_(new CCommandes(this)), zone_(new QMdiArea(this)),
-      fiches_(new CGestionFiches(*zone_, contexte_, recents_, this)) {
+      fiches_(new CGestionFiches(*zone_, contexte_, recents_, this)),
+      sauvegarde_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Vivadex"));
     setWindowIcon(iconeVivadex());
     contexte_.ficheOuverte = [this](const std::string& chemin) {
@@ -77,6 +80,7 @@ CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::st
     brancherFiches();
     setAcceptDrops(true);
     connect(&recents_, &CFichiersRecents::change, this, &CMainFrame::actualiserRecents);
+    connect(sauvegarde_, &QTimer::timeout, this, &CMainFrame::enregistrerSiChange);
     connect(fiches_, &CGestionFiches::etatChange, this, &CMainFrame::actualiserEtat);
     actualiserRecents();
     actualiserEtat();
@@ -389,6 +393,8 @@ bool CMainFrame::demarrer() {
                             kTitreInformation);
     }
     donneesChargees_ = true;
+    donneesEnregistrees_ = persistant_.octetsDuJeu();
+    sauvegarde_->start(kDelaiSauvegarde);
     QMetaObject::invokeMethod(this, &CMainFrame::astucesAuDemarrage, Qt::QueuedConnection);
     // The reminders are due at every start, whether the explorer opens or not.
     QTimer::singleShot(1000, this, &CMainFrame::apresDemarrage);
@@ -454,10 +460,32 @@ void CMainFrame::enregistrerDonnees() {
     if (!donneesChargees_) {
         return;
     }
+    sauvegarde_->stop();
     for (const std::string& erreur : persistant_.enregistrer(cheminDonnees_)) {
         plateforme_.message(QString::fromStdString(erreur), kTitreInformation);
     }
     donneesChargees_ = false;
+}
+
+void CMainFrame::enregistrerSiChange() {
+    if (!donneesChargees_) {
+        return;
+    }
+    std::array<COctets, 3> octets = persistant_.octetsDuJeu();
+    if (octets == donneesEnregistrees_) {
+        return;
+    }
+    const std::vector<std::string> erreurs = persistant_.enregistrer(cheminDonnees_);
+    if (erreurs.empty()) {
+        donneesEnregistrees_ = std::move(octets);
+        dernierEchecDonnees_.clear();
+        return;
+    }
+    const QString echec = QString::fromStdString(erreurs.front());
+    if (echec != dernierEchecDonnees_) {
+        dernierEchecDonnees_ = echec;
+        plateforme_.message(echec, kTitreInformation);
+    }
 }
 
 void CMainFrame::restaurerGeometrie() {

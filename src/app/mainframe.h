@@ -15,6 +15,7 @@ class CFichiersRecents;
 class CGestionFiches;
 class CPlateforme;
 class QLabel;
+class QTimer;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -73,6 +74,9 @@ private:
     void astucesAuDemarrage();
     void montrerAstuces();
     void enregistrerDonnees();
+    // The shared data, written shortly after they change: a crash loses at
+    // most the last second. A failure is told once, until a save succeeds.
+    void enregistrerSiChange();
     // The size and place the window had when it was last closed; the first
     // time, a size where every panel of the explorer is whole.
     void restaurerGeometrie();
@@ -86,9 +90,13 @@ private:
     CPersistant persistant_;
     CContexte contexte_;
     bool donneesChargees_ = false;
+    // What the shared data files hold, as last read or written.
+    std::array<COctets, 3> donneesEnregistrees_{};
+    QString dernierEchecDonnees_;
     CCommandes* commandes_;
     QMdiArea* zone_;
     CGestionFiches* fiches_;
+    QTimer* sauvegarde_;
     QToolBar* barreOutils_ = nullptr;
     QList<QMenu*> menusSansFiche_;
     QList<QMenu*> menusFiche_;

@@ -54,7 +54,8 @@ std::string raison(int erreur) {
     switch (erreur) {
     case ENOSPC:
     case EDQUOT:
-        throw CErreurFichier("Le lecteur de disque de destination est plein.");
+        throw CErreurFichier("Le lecteur de disque de destination est plein.\nLe fichier « " +
+                             chemin.string() + " » n'a pas pu être enregistré.");
     case EACCES:
     case EPERM:
     case EROFS:
@@ -94,7 +95,9 @@ thread_local CPanneEcriture* panneActive = nullptr;
 // Every step of a write calls this first: false, with errno set, when the
 // step is to fail.
 bool etapePermise() {
-    if (panneActive != nullptr && ++panneActive->appels == panneActive->appelEnPanne) {
+    if (panneActive != nullptr &&
+        (++panneActive->appels == panneActive->appelEnPanne ||
+         (panneActive->durable && panneActive->appels > panneActive->appelEnPanne))) {
         errno = panneActive->erreur;
         return false;
     }
@@ -448,8 +451,8 @@ void terminerEnsemble(const fs::path& journal) {
     synchroniserDossier(dossierDe(journal));
 }
 
-CSimulationPanne::CSimulationPanne(std::size_t appelEnPanne, int erreur)
-    : panne_{appelEnPanne, erreur, 0}, precedente_(panneActive) {
+CSimulationPanne::CSimulationPanne(std::size_t appelEnPanne, int erreur, bool durable)
+    : panne_{appelEnPanne, erreur, durable, 0}, precedente_(panneActive) {
     panneActive = &panne_;
 }
 

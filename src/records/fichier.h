@@ -99,15 +99,17 @@ void terminerEnsemble(const std::filesystem::path& journal);
 // The steps of every write (making the temporary file, writing it,
 // flushing it, closing it, renaming it, flushing its folder): for the
 // length of a test, the step number `appelEnPanne` (from 1) fails with
-// `erreur`, as a full or failing disk would make it.
+// `erreur`, as a full or failing disk would make it; with `durable`, every
+// step after it fails too.
 struct CPanneEcriture {
     std::size_t appelEnPanne;
     int erreur;
+    bool durable;
     std::size_t appels;
 };
 class CSimulationPanne {
 public:
-    CSimulationPanne(std::size_t appelEnPanne, int erreur);
+    CSimulationPanne(std::size_t appelEnPanne, int erreur, bool durable = false);
     ~CSimulationPanne();
     CSimulationPanne(const CSimulationPanne&) = delete;
     CSimulationPanne& operator=(const CSimulationPanne&) = delete;

@@ -194,12 +194,21 @@ bool CPersistant::modifiable(Fichier fichier) const {
     return !illisible_[fichier];
 }
 
-std::vector<std::string> CPersistant::enregistrer(const std::string& prefixe) {
+std::array<COctets, 3> CPersistant::octetsDuJeu() {
     std::array<COctets, 3> octets;
-    std::vector<CFichierAEcrire> fichiers;
     for (Fichier f : {kReglages, kGroupes, kMemos}) {
         if (!illisible_[f]) {
             octets[f] = ecrire(f);
+        }
+    }
+    return octets;
+}
+
+std::vector<std::string> CPersistant::enregistrer(const std::string& prefixe) {
+    std::array<COctets, 3> octets = octetsDuJeu();
+    std::vector<CFichierAEcrire> fichiers;
+    for (Fichier f : {kReglages, kGroupes, kMemos}) {
+        if (!illisible_[f]) {
             fichiers.push_back({cheminDe(prefixe, f), octets[f]});
         }
     }

@@ -67,6 +67,9 @@ public:
     // Writes the three files as a set, except those that could not be
     // read: either all are replaced or none. Returns why they could not be.
     std::vector<std::string> enregistrer(const std::string& prefixe);
+    // The bytes the three files would hold now (empty for a file that is
+    // never written): the program compares them with what it last saved.
+    std::array<COctets, 3> octetsDuJeu();
 
     bool operator==(const CPersistant&) const = default;
 

@@ -1,5 +1,6 @@
 #include "app/commandes.h"
 #include "app/gestionfiches.h"
+#include "fichier.h"
 #include "fichierfiche.h"
 #include "pages/fiche/vivadexdoc.h"
 #include "testfenetre.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,6 +68,7 @@ private slots:
     void internetCommandsOnlyTellWhy();
     void documentationOpensTheSite();
     void sharedDataSavedWhenTheWindowCloses();
+    void sharedDataReachTheDiskASecondAfterAChange();
     void lostDataFileAsksForARestart();
     void damagedDataFileIsReportedAndKept();
     void recentFilesAreListed();
@@ -214,6 +218,45 @@ void TestMainFrame::sharedDataSavedWhenTheWindowCloses() {
     QCOMPARE(relu.genres, std::vector<std::string>{"Python"});
     QCOMPARE(relu.memos.size(), std::size_t{1});
     QCOMPARE(relu.memos[0].titre, std::string("Vermifuge"));
+}
+
+// Without closing: what a kill -9 would find on the disk a second after
+// the change. A save that fails is told once.
+void TestMainFrame::sharedDataReachTheDiskASecondAfterAChange() {
+    plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.reject(); });
+    auto fenetre = creer();
+    fenetre->persistant().explorateurAuDemarrage = 0;
+    const auto relire = [this] {
+        CPersistant relu;
+        relu.charger(installation_->cheminDonnees());
+        return relu;
+    };
+    CFMemos& memo = fenetre->persistant().memos.emplace_back();
+    memo.titre = "Vermifuge";
+    memo.date = "1/1/2099";
+    QTRY_COMPARE_WITH_TIMEOUT(relire().memos.size(), std::size_t{1}, 3000);
+    QCOMPARE(relire().memos[0].titre, std::string("Vermifuge"));
+    // Nothing changed: nothing written (each save is a new file).
+    const auto inode = [this] {
+        struct stat etat {};
+        ::stat(installation_->fichierDonnees("Memos.dat").toLocal8Bit().constData(), &etat);
+        return etat.st_ino;
+    };
+    const ino_t avant = inode();
+    QTest::qWait(1500);
+    QCOMPARE(inode(), avant);
+
+    {
+        const CSimulationPanne disquePlein(1, ENOSPC, true);
+        fenetre->persistant().genres = {"Python"};
+        QStringList recus;
+        QTRY_VERIFY_WITH_TIMEOUT((recus += plateforme().prendreTextes()).size() == 1, 3000);
+        QVERIFY(recus[0].startsWith("Le lecteur de disque de destination est plein."));
+        fenetre->persistant().genres = {"Python", "Boa"};
+        QTest::qWait(1500);
+        QVERIFY(plateforme().prendreTextes().isEmpty());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(relire().genres.size(), std::size_t{2}, 3000);
 }
 
 void TestMainFrame::lostDataFileAsksForARestart() {
