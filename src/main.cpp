@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTranslator>
 
 namespace {
@@ -82,10 +83,13 @@ int main(int argc, char* argv[]) {
                              fenetre->activateWindow();
                          });
     }
-    // Logout and shutdown close the program as "Quitter" does, whatever
-    // dialog is open.
+    // A signal ends the program in order whatever dialog is open: unsaved
+    // changes go to recovery files, shared data to their files. The end of
+    // the desktop session does the same, and lets the session end.
     CSignauxArret signaux;
-    QObject::connect(&signaux, &CSignauxArret::arretDemande, &application,
-                     [] { QApplication::closeAllWindows(); });
+    QObject::connect(&signaux, &CSignauxArret::arretDemande, fenetre,
+                     [fenetre] { fenetre->arretUrgence(true); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, fenetre,
+                     [fenetre](QSessionManager&) { fenetre->arretUrgence(false); });
     return QApplication::exec();
 }

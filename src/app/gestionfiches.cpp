@@ -2,6 +2,8 @@
 
 #include "app/childframe.h"
 #include "app/fichiersrecents.h"
+#include "app/recuperation.h"
+#include "app/recuperationfiches.h"
 #include "document/assistant.h"
 #include "document/vivadexview.h"
 #include "erreurarchive.h"
@@ -25,7 +27,9 @@ CVivadexView* vueDe(QMdiSubWindow* fenetre) {
 
 CGestionFiches::CGestionFiches(QMdiArea& zone, const CContexte& contexte, CFichiersRecents& recents,
                                QObject* parent)
-    : QObject(parent), zone_(zone), contexte_(contexte), recents_(recents) {
+    : QObject(parent), zone_(zone), contexte_(contexte), recents_(recents),
+      recuperations_(new CRecuperationFiches(dossierProgramme(contexte) / kDossierRecuperation,
+                                             contexte.horloge, this)) {
     connect(&zone_, &QMdiArea::subWindowActivated, this, &CGestionFiches::etatChange);
 }
 
@@ -65,7 +69,9 @@ CChildFrame* CGestionFiches::afficher(CVivadexDoc* document) {
     // The window has no title of its own: shown maximized, Qt would add it
     // to the main window's title, which names the fiche already.
     connect(document, &CVivadexDoc::etatChange, this, &CGestionFiches::etatChange);
-    ++vues_[document];
+    if (++vues_[document] == 1) {
+        recuperations_->suivre(*document);
+    }
     // A document lives as long as one of its views.
     connect(vue, &QObject::destroyed, this, [this, document] {
         if (--vues_[document] == 0) {
@@ -218,6 +224,58 @@ bool CGestionFiches::peutFermer(CVivadexDoc& document) {
         break;
     }
     return false;
+}
+
+void CGestionFiches::fermerSansQuestion() {
+    recuperations_->toutEcrire();
+    fermetureGenerale_ = true;
+    zone_.closeAllSubWindows();
+}
+
+void CGestionFiches::offrirRecuperation() {
+    std::vector<CRecuperable> recuperables = listerRecuperations(recuperations_->dossier());
+    if (recuperables.empty()) {
+        return;
+    }
+    CRecuperation dialogue(
+        std::move(recuperables), contexte_.plateforme,
+        [this](const CRecuperable& r) { return recuperer(r); }, zone_.window());
+    contexte_.plateforme.executer(dialogue);
+}
+
+bool CGestionFiches::recuperer(const CRecuperable& recuperable) {
+    const QString origine = QString::fromStdString(recuperable.origine);
+    if (!origine.isEmpty() && documentDe(origine) != nullptr) {
+        contexte_.plateforme.message(
+            QStringLiteral("La fiche %1 est déjà ouverte : fermez-la avant de récupérer ses "
+                           "modifications.")
+                .arg(origine),
+            kTitreApplication);
+        return false;
+    }
+    auto* document = new CVivadexDoc(this);
+    try {
+        document->fiche() = lireRecuperation(recuperable);
+    } catch (const CErreurFichier& e) {
+        delete document;
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitreApplication);
+        return false;
+    } catch (const CErreurArchive&) {
+        delete document;
+        contexte_.plateforme.message(QString::fromUtf8(kMessageFormatInattendu), kTitreApplication);
+        return false;
+    }
+    document->definirChemin(origine);
+    // Recovered, not saved: the keeper decides.
+    document->marquerModifie();
+    afficher(document);
+    // The window's own recovery file stands for the one recovered: under the
+    // same name for a fiche with a file, under a new one for a fiche without.
+    recuperations_->ecrire(*document);
+    if (origine.isEmpty()) {
+        supprimerRecuperation(recuperable);
+    }
+    return true;
 }
 
 bool CGestionFiches::toutFermer() {

@@ -8,6 +8,8 @@
 
 class CChildFrame;
 class CFichiersRecents;
+class CRecuperationFiches;
+struct CRecuperable;
 class CVivadexDoc;
 class CVivadexView;
 class QMdiArea;
@@ -39,6 +41,13 @@ public:
     void nouvelleFenetre();
     // Offers to save every modified fiche; false when the keeper cancels.
     bool toutFermer();
+    // The program is made to end: the unsaved changes of every fiche go to
+    // their recovery files, which stay, and no window asks anything more.
+    void fermerSansQuestion();
+    // Offers the recovery files a crash left, if any.
+    void offrirRecuperation();
+    // Opens the fiche a recovery file holds, modified and not saved.
+    bool recuperer(const CRecuperable& recuperable);
 
 signals:
     // The active fiche, its name or its state changed.
@@ -54,5 +63,6 @@ private:
     const CContexte& contexte_;
     CFichiersRecents& recents_;
     bool fermetureGenerale_ = false;
+    CRecuperationFiches* recuperations_;
     QHash<const CVivadexDoc*, int> vues_;
 };

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -504,7 +505,24 @@ void CMainFrame::retenirGeometrie() const {
     reglages.setValue(kCleGeometrie, saveGeometry());
 }
 
+void CMainFrame::arretUrgence(bool quitter) {
+    if (!arret_) {
+        arret_ = true;
+        fiches_->fermerSansQuestion();
+        retenirGeometrie();
+        enregistrerDonnees();
+    }
+    if (quitter) {
+        // Every event loop, a dialog's as well, ends.
+        QCoreApplication::exit(0);
+    }
+}
+
 void CMainFrame::closeEvent(QCloseEvent* evenement) {
+    if (arret_) {
+        evenement->accept();
+        return;
+    }
     if (!fiches_->toutFermer()) {
         evenement->ignore();
         return;

@@ -51,6 +51,10 @@ public:
     void appliquerMenu(bool ficheOuverte);
     // The stock explorer, in its window of the work area; never two.
     void afficherExplorateur();
+    // A signal or the end of the desktop session ends the program now,
+    // without a question: unsaved changes go to their recovery files and the
+    // shared data are saved. `quitter` leaves the event loops too.
+    void arretUrgence(bool quitter);
     QMdiSubWindow* explorateur() const { return explorateur_; }
 
 protected:
@@ -90,6 +94,7 @@ private:
     CPersistant persistant_;
     CContexte contexte_;
     bool donneesChargees_ = false;
+    bool arret_ = false;
     // What the shared data files hold, as last read or written.
     std::array<COctets, 3> donneesEnregistrees_{};
     QString dernierEchecDonnees_;

@@ -53,6 +53,7 @@ bool CVivadexApp::demarrer(const QStringList& fichiers) {
         return false;
     }
     fenetre_->show();
+    fenetre_->fiches().offrirRecuperation();
     for (const QString& fichier : fichiers) {
         fenetre_->fiches().ouvrirFiche(fichier);
     }

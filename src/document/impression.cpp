@@ -84,10 +84,8 @@ void imprimerFiche(const CContexte& contexte, const CVivadexDoc& document, QWidg
         contexte.plateforme.message(QStringLiteral("Impression annulée"), kTitreConfirmation);
         return;
     }
-    const std::filesystem::path programme =
-        std::filesystem::path(contexte.cheminDonnees).parent_path().parent_path();
-    const std::filesystem::path fichier =
-        programme / "FichesImprimees" / nomFichierImpression(document.fiche().general.petitNom);
+    const std::filesystem::path fichier = dossierProgramme(contexte) / "FichesImprimees" /
+                                          nomFichierImpression(document.fiche().general.petitNom);
     const std::string texte = compteRendu(document.fiche(), dialogue.choix());
     try {
         ecrireFichierAtomique(fichier,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -17,3 +18,8 @@ struct CContexte {
     std::string cheminDonnees;
     std::function<bool(const std::string&)> ficheOuverte = [](const std::string&) { return false; };
 };
+
+// The program's folder, above its "Data" folder.
+inline std::filesystem::path dossierProgramme(const CContexte& contexte) {
+    return std::filesystem::path(contexte.cheminDonnees).parent_path().parent_path();
+}

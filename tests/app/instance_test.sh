@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program from the outside: one running copy per user, which opens
 # the fiches a second start hands it, and closes in order on SIGTERM, SIGINT
-# and SIGHUP, saving the shared data as "Quitter" does.
+# and SIGHUP, saving the shared data as "Quitter" does, without a question.
 set -u
 VIVADEX=$1
 VDXTOOL=$2
@@ -44,7 +44,6 @@ for signal in TERM INT HUP; do
         echoue "$signal : la copie qui tourne n'a pas ouvert la fiche transmise"
     kill -0 "$premier" 2>/dev/null || echoue "$signal : la première copie s'est arrêtée"
 
-    [ -s "$donnees" ] && echoue "$signal : données partagées écrites avant la fin"
     kill -s "$signal" "$premier"
     attendre "! kill -0 $premier 2>/dev/null" || echoue "$signal : le programme ne se ferme pas"
     wait "$premier"

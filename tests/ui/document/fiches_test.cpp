@@ -1,5 +1,6 @@
 #include "app/commandes.h"
 #include "app/gestionfiches.h"
+#include "app/recuperation.h"
 #include "app/vivadexapp.h"
 #include "document/assistant.h"
 #include "document/modeaffichage.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
@@ -64,6 +66,7 @@ private slots:
     void fichePasswordRules();
     void commandLineAndRecentFilesOpenFiches();
     void ctrlSSavesTheFicheChosenInTheWindowMenu();
+    void unsavedChangesAreRecoveredAfterAnAbruptEnd();
 
 private:
     void preparer() override;
@@ -453,4 +456,46 @@ void TestFiches::ctrlSSavesTheFicheChosenInTheWindowMenu() {
     QVERIFY(fenetre_->findChild<QToolBar*>()->actions().contains(
         fenetre_->commandes().action(CCommande::Enregistrer)));
     QVERIFY(fenetre_->commandes().action(CCommande::EnregistrerSous)->isEnabled());
+}
+
+// A fiche changed and not saved: a second later its changes are in a
+// recovery file; a signal ends the program without a question, keeping it;
+// the next start offers it back, modified and not saved.
+void TestFiches::unsavedChangesAreRecoveredAfterAnAbruptEnd() {
+    const QString chemin = ecrireFiche("kaa.vdx");
+    const QByteArray avant = contenu(chemin);
+    plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.reject(); });
+    fenetre_->demarrer();
+    fenetre_->persistant().explorateurAuDemarrage = 0;
+    QVERIFY(fenetre_->fiches().ouvrirFiche(chemin));
+    CVivadexDoc* document = fenetre_->fiches().documentActif();
+    document->fiche().general.petitNom = "Kaa grandie";
+    document->marquerModifie();
+    const QDir recuperation(installation_->programme() + "/Recuperation");
+    QTRY_COMPARE_WITH_TIMEOUT(recuperation.entryList({"*.vdx"}, QDir::Files).size(), 1, 3000);
+    fenetre_->arretUrgence(false);
+    QVERIFY(fenetre_->close());
+    QVERIFY(plateforme().questions().isEmpty());
+    QCOMPARE(recuperation.entryList({"*.vdx"}, QDir::Files).size(), 1);
+    QCOMPARE(contenu(chemin), avant);
+    fenetre_.reset();
+
+    CVivadexApp vivadex(plateforme(), horloge_, installation_->environnement());
+    plateforme().prevoirDialogue<CRecuperation>([&](CRecuperation& d) {
+        QCOMPARE(d.liste()->count(), 1);
+        QVERIFY(d.liste()->item(0)->text().startsWith("kaa.vdx (" + chemin + "), modifiée le "));
+        d.recuperer();
+    });
+    plateforme().prevoirDialogue<CAstuces>([](CAstuces& astuces) { astuces.reject(); });
+    QVERIFY(vivadex.demarrer({}));
+    CVivadexDoc* recupere = vivadex.fenetre()->fiches().documentActif();
+    QVERIFY(recupere != nullptr);
+    QCOMPARE(recupere->chemin(), chemin);
+    QCOMPARE(recupere->fiche().general.petitNom, std::string("Kaa grandie"));
+    QVERIFY(recupere->estModifie());
+    QCOMPARE(contenu(chemin), avant);
+    // Saved, the fiche needs its recovery file no more.
+    QVERIFY(vivadex.fenetre()->fiches().enregistrer(*recupere));
+    QVERIFY(recuperation.entryList({"*.vdx"}, QDir::Files).isEmpty());
+    QTRY_COMPARE(plateforme().dialogues().size(), 3);
 }
