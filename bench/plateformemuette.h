@@ -11,6 +11,9 @@ public:
     void message(const QString&, const QString&) override {}
     bool question(const QString&, const QString&) override { return false; }
     Reponse questionAnnulable(const QString&, const QString&) override { return Reponse::Annuler; }
+    int choix(const QString&, const QString&, const QStringList& boutons) override {
+        return static_cast<int>(boutons.size()) - 1;
+    }
     std::optional<QString> saisie(const QString&) override { return std::nullopt; }
     QStringList fichierAOuvrir(const QString&, const QString&, bool) override { return {}; }
     QString fichierAEnregistrer(const QString&, const QString&, const QString&) override {

@@ -12,12 +12,15 @@
 #include "widgets/plateforme.h"
 
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMdiArea>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 
 const QString kFiltre = QStringLiteral("Fichiers Vivadex (*.vdx)");
+constexpr int kAttenteDisque = 300;
 
 CVivadexView* vueDe(QMdiSubWindow* fenetre) {
     return fenetre != nullptr ? qobject_cast<CVivadexView*>(fenetre->widget()) : nullptr;
@@ -29,8 +32,20 @@ CGestionFiches::CGestionFiches(QMdiArea& zone, const CContexte& contexte, CFichi
                                QObject* parent)
     : QObject(parent), zone_(zone), contexte_(contexte), recents_(recents),
       recuperations_(new CRecuperationFiches(dossierProgramme(contexte) / kDossierRecuperation,
-                                             contexte.horloge, this)) {
+                                             contexte.horloge, this)),
+      surveillance_(new QFileSystemWatcher(this)) {
     connect(&zone_, &QMdiArea::subWindowActivated, this, &CGestionFiches::etatChange);
+    // A file replaced whole (a save, a sync) is seen a moment later, once
+    // it is in place.
+    connect(surveillance_, &QFileSystemWatcher::fileChanged, this, [this](const QString& chemin) {
+        QTimer::singleShot(kAttenteDisque, this, [this, chemin] {
+            for (CVivadexDoc* document : documents()) {
+                if (document->chemin() == chemin) {
+                    verifierDisque(*document);
+                }
+            }
+        });
+    });
 }
 
 // The current window rather than the active one: the latter is none while
@@ -71,6 +86,7 @@ CChildFrame* CGestionFiches::afficher(CVivadexDoc* document) {
     connect(document, &CVivadexDoc::etatChange, this, &CGestionFiches::etatChange);
     if (++vues_[document] == 1) {
         recuperations_->suivre(*document);
+        surveiller(*document);
     }
     // A document lives as long as one of its views.
     connect(vue, &QObject::destroyed, this, [this, document] {
@@ -160,9 +176,113 @@ void CGestionFiches::fermer() {
     }
 }
 
-bool CGestionFiches::enregistrer(CVivadexDoc& document) {
+void CGestionFiches::surveiller(CVivadexDoc& document) {
+    const auto suivre = [this, &document] {
+        if (!document.chemin().isEmpty() && QFileInfo::exists(document.chemin())) {
+            surveillance_->addPath(document.chemin());
+        }
+    };
+    suivre();
+    // A file renamed into place is a new file: it is watched anew.
+    connect(&document, &CVivadexDoc::etatChange, this, suivre);
+    connect(&document, &QObject::destroyed, this,
+            [this, chemin = document.chemin()] { surveillance_->removePath(chemin); });
+}
+
+void CGestionFiches::verifierDisque(CVivadexDoc& document) {
+    if (enQuestion_.contains(&document)) {
+        return;
+    }
+    if (QFileInfo::exists(document.chemin())) {
+        surveillance_->addPath(document.chemin());
+    }
+    switch (document.etatSurDisque()) {
+    case CEtatDisque::Inchange:
+        return;
+    case CEtatDisque::Change:
+        if (choisirFaceAuDisque(document)) {
+            enregistrer(document, true);
+        }
+        return;
+    case CEtatDisque::Disparu:
+        enQuestion_.insert(&document);
+        contexte_.plateforme.message(
+            QStringLiteral("La fiche %1 a été supprimée ou déplacée sur le disque.\nElle sera "
+                           "enregistrée là où vous le direz.")
+                .arg(document.chemin()),
+            kTitreApplication);
+        enQuestion_.remove(&document);
+        return;
+    }
+}
+
+bool CGestionFiches::choisirFaceAuDisque(CVivadexDoc& document) {
+    enQuestion_.insert(&document);
+    const int choix = contexte_.plateforme.choix(
+        QStringLiteral("La fiche %1 a été modifiée sur le disque par un autre programme depuis "
+                       "que Vivadex l'a lue.%2\nQue voulez-vous faire ?")
+            .arg(document.chemin(),
+                 document.estModifie()
+                     ? QStringLiteral("\nCette fenêtre a des modifications non enregistrées.")
+                     : QString()),
+        kTitreApplication,
+        {QStringLiteral("Recharger"), QStringLiteral("Enregistrer sous..."),
+         QStringLiteral("Remplacer le fichier"), QStringLiteral("Annuler")});
+    enQuestion_.remove(&document);
+    switch (choix) {
+    case 0:
+        recharger(document);
+        return false;
+    case 1:
+        enregistrerSous(document);
+        return false;
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CGestionFiches::recharger(CVivadexDoc& document) {
+    if (document.estModifie() &&
+        !contexte_.plateforme.question(
+            QStringLiteral("Les modifications non enregistrées de %1 seront perdues. Recharger la "
+                           "fiche quand même ?")
+                .arg(document.nom()),
+            kTitreConfirmation)) {
+        return;
+    }
+    try {
+        document.ouvrir(document.chemin(), contexte_.horloge.maintenant());
+    } catch (const CErreurArchive&) {
+        contexte_.plateforme.message(QString::fromUtf8(kMessageFormatInattendu), kTitreApplication);
+    } catch (const CErreurFichier& e) {
+        contexte_.plateforme.message(QString::fromStdString(e.what()), kTitreApplication);
+    }
+}
+
+bool CGestionFiches::enregistrer(CVivadexDoc& document, bool remplacer) {
     if (document.chemin().isEmpty()) {
         return enregistrerSous(document);
+    }
+    // Never over a change made elsewhere without the keeper's word.
+    if (!remplacer && !document.estNouveau()) {
+        switch (document.etatSurDisque()) {
+        case CEtatDisque::Inchange:
+            break;
+        case CEtatDisque::Change:
+            if (!choisirFaceAuDisque(document)) {
+                return false;
+            }
+            break;
+        case CEtatDisque::Disparu:
+            contexte_.plateforme.message(
+                QStringLiteral("La fiche %1 n'est plus sur le disque (supprimée ou déplacée).\n"
+                               "Choisissez où l'enregistrer.")
+                    .arg(document.chemin()),
+                kTitreApplication);
+            return enregistrerSous(document);
+        }
     }
     if (document.estNouveau() && QFileInfo::exists(document.chemin()) &&
         !contexte_.plateforme.question(

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class CChildFrame;
@@ -12,6 +13,7 @@ class CRecuperationFiches;
 struct CRecuperable;
 class CVivadexDoc;
 class CVivadexView;
+class QFileSystemWatcher;
 class QMdiArea;
 
 // The open fiches of the main window: creating, opening, saving and closing
@@ -34,8 +36,10 @@ public:
     // Opens a fiche file, or shows its window when it is open already.
     bool ouvrirFiche(const QString& chemin);
     void fermer();
-    // Ctrl+S: its own file, or a name asked for when it has none yet.
-    bool enregistrer(CVivadexDoc& document);
+    // Ctrl+S: its own file, or a name asked for when it has none yet. A
+    // file changed elsewhere since it was read is replaced only with
+    // `remplacer`, or on the keeper's word.
+    bool enregistrer(CVivadexDoc& document, bool remplacer = false);
     // "Copie de sauvegarde": a new name, that the document takes.
     bool enregistrerSous(CVivadexDoc& document);
     void nouvelleFenetre();
@@ -48,6 +52,9 @@ public:
     void offrirRecuperation();
     // Opens the fiche a recovery file holds, modified and not saved.
     bool recuperer(const CRecuperable& recuperable);
+    // A fiche's file changed or went under its window: the keeper is told
+    // and chooses what to do.
+    void verifierDisque(CVivadexDoc& document);
 
 signals:
     // The active fiche, its name or its state changed.
@@ -58,11 +65,19 @@ private:
     // The save question for the last window of a document.
     bool peutFermer(CVivadexDoc& document);
     int nombreDeVues(const CVivadexDoc* document) const;
+    void surveiller(CVivadexDoc& document);
+    // Another changed the file: reload it, save under another name, or
+    // replace it; true for the last, where the caller writes.
+    bool choisirFaceAuDisque(CVivadexDoc& document);
+    void recharger(CVivadexDoc& document);
 
     QMdiArea& zone_;
     const CContexte& contexte_;
     CFichiersRecents& recents_;
     bool fermetureGenerale_ = false;
     CRecuperationFiches* recuperations_;
+    QFileSystemWatcher* surveillance_;
+    // The documents whose question about the disk is being asked.
+    QSet<const CVivadexDoc*> enQuestion_;
     QHash<const CVivadexDoc*, int> vues_;
 };

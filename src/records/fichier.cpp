@@ -345,6 +345,48 @@ std::vector<std::uint8_t> lireFichier(const fs::path& chemin, std::size_t maximu
     return octets;
 }
 
+namespace {
+
+std::uint64_t hashOctets(std::span<const std::uint8_t> octets) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const std::uint8_t o : octets) {
+        h = (h ^ o) * 1099511628211ull;
+    }
+    return h;
+}
+
+std::int64_t nanosecondes(const struct stat& etat) {
+    return static_cast<std::int64_t>(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+CEmpreinte empreinteDe(const fs::path& chemin, std::span<const std::uint8_t> octets) {
+    struct stat etat {};
+    const bool lu = ::stat(chemin.c_str(), &etat) == 0;
+    return {octets.size(), lu ? nanosecondes(etat) : 0, hashOctets(octets)};
+}
+
+CEtatDisque comparerAuDisque(const fs::path& chemin, const CEmpreinte& empreinte) {
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) {
+        return CEtatDisque::Disparu;
+    }
+    if (static_cast<std::uintmax_t>(etat.st_size) == empreinte.taille &&
+        nanosecondes(etat) == empreinte.modification) {
+        return CEtatDisque::Inchange;
+    }
+    try {
+        return hashOctets(lireFichier(
+                   chemin, std::max<std::size_t>(kTailleMaxFichier, empreinte.taille))) ==
+                       empreinte.hash
+                   ? CEtatDisque::Inchange
+                   : CEtatDisque::Change;
+    } catch (const CErreurFichier&) {
+        return CEtatDisque::Change;
+    }
+}
+
 bool memeFichier(const fs::path& a, const fs::path& b) {
     struct stat ea {};
     struct stat eb {};

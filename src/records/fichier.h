@@ -37,6 +37,21 @@ struct CEntete {
 std::vector<std::uint8_t> lireFichier(const std::filesystem::path& chemin,
                                       std::size_t maximum = kTailleMaxFichier,
                                       const CEntete* entete = nullptr);
+// What a program knows of a file it read or wrote, to tell later whether
+// another changed it: its size and time of change, and a hash of its bytes.
+struct CEmpreinte {
+    std::uintmax_t taille = 0;
+    std::int64_t modification = 0; // nanoseconds
+    std::uint64_t hash = 0;
+    bool operator==(const CEmpreinte&) const = default;
+};
+// The print of a file whose bytes are known (just read or written).
+CEmpreinte empreinteDe(const std::filesystem::path& chemin, std::span<const std::uint8_t> octets);
+enum class CEtatDisque { Inchange, Change, Disparu };
+// The file as it is now against its print: a new time alone, with the same
+// bytes, is no change.
+CEtatDisque comparerAuDisque(const std::filesystem::path& chemin, const CEmpreinte& empreinte);
+
 // Whether two paths lead to one file (the same device and inode), whatever
 // links, relative parts or second names lie on the way.
 bool memeFichier(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -52,13 +52,15 @@ COctets lireOctetsFiche(const std::filesystem::path& chemin) {
 }
 
 CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maintenant) {
-    CFicheLue lue = lireFiche(lireOctetsFiche(chemin));
+    const COctets octets = lireOctetsFiche(chemin);
+    CFicheLue lue = lireFiche(octets);
+    lue.empreinte = empreinteDe(chemin, octets);
     daterCreation(lue.fiche, maintenant);
     return lue;
 }
 
-void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
-                      CSynchroDossier synchro) {
+CEmpreinte enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
+                            CSynchroDossier synchro) {
     COctets octets;
     std::error_code absent;
     const std::uintmax_t ancienne = std::filesystem::file_size(chemin, absent);
@@ -69,4 +71,5 @@ void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
                              " » : " + e.what() + ".");
     }
     ecrireFichierAtomique(chemin, octets, synchro);
+    return empreinteDe(chemin, octets);
 }

@@ -10,7 +10,8 @@
 
 struct CFicheLue {
     CFicheVivadex fiche;
-    int versionLue = 0; // as found in the file; the fiche itself is now current
+    int versionLue = 0;   // as found in the file; the fiche itself is now current
+    CEmpreinte empreinte; // of the file read, by chargerFiche
 };
 
 // Reads a whole fiche as stored; throws CErreurArchive and keeps nothing
@@ -39,6 +40,7 @@ COctets lireOctetsFiche(const std::filesystem::path& chemin);
 // Opening a fiche file: reading and dating. Throws CErreurFichier or
 // CErreurArchive.
 CFicheLue chargerFiche(const std::filesystem::path& chemin, const CMoment& maintenant);
-// Throws CErreurFichier only; the file is replaced atomically.
-void enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
-                      CSynchroDossier synchro = CSynchroDossier::Immediate);
+// Throws CErreurFichier only; the file is replaced atomically. The print of
+// the file written.
+CEmpreinte enregistrerFiche(const std::filesystem::path& chemin, CFicheVivadex& fiche,
+                            CSynchroDossier synchro = CSynchroDossier::Immediate);

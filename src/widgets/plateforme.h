@@ -21,6 +21,9 @@ public:
     virtual bool question(const QString& texte, const QString& titre) = 0;
     // Yes, No or Cancel.
     virtual Reponse questionAnnulable(const QString& texte, const QString& titre) = 0;
+    // One of several answers, by its position; the last is the one Escape
+    // gives, which closing the box gives too.
+    virtual int choix(const QString& texte, const QString& titre, const QStringList& boutons) = 0;
     // The "Saisie de ..." dialog: the typed text, or none on "Cancel".
     virtual std::optional<QString> saisie(const QString& invite) = 0;
     // Chosen files; empty when the user cancels.

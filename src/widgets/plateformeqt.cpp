@@ -59,6 +59,22 @@ CPlateforme::Reponse CPlateformeQt::questionAnnulable(const QString& texte, cons
     }
 }
 
+int CPlateformeQt::choix(const QString& texte, const QString& titre, const QStringList& boutons) {
+    QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent_);
+    boite.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> ajoutes;
+    for (const QString& libelle : boutons) {
+        ajoutes.append(boite.addButton(libelle, QMessageBox::ActionRole));
+    }
+    if (!ajoutes.isEmpty()) {
+        boite.setEscapeButton(ajoutes.last());
+        boite.setDefaultButton(qobject_cast<QPushButton*>(ajoutes.last()));
+    }
+    boite.exec();
+    const auto position = ajoutes.indexOf(boite.clickedButton());
+    return position < 0 ? static_cast<int>(ajoutes.size()) - 1 : static_cast<int>(position);
+}
+
 std::optional<QString> CPlateformeQt::saisie(const QString& invite) {
     CSaisie dialogue(invite, parent_);
     if (executer(dialogue) != QDialog::Accepted) {

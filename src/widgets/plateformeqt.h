@@ -20,6 +20,7 @@ public:
     void message(const QString& texte, const QString& titre) override;
     bool question(const QString& texte, const QString& titre) override;
     Reponse questionAnnulable(const QString& texte, const QString& titre) override;
+    int choix(const QString& texte, const QString& titre, const QStringList& boutons) override;
     std::optional<QString> saisie(const QString& invite) override;
     QStringList fichierAOuvrir(const QString& titre, const QString& filtre,
                                bool plusieurs) override;

@@ -29,6 +29,7 @@ void CVivadexDoc::marquerModifie() {
 void CVivadexDoc::ouvrir(const QString& chemin, const CMoment& maintenant) {
     CFicheLue lue = chargerFiche(chemin.toStdString(), maintenant);
     fiche_ = std::move(lue.fiche);
+    empreinte_ = lue.empreinte;
     chemin_ = chemin;
     modifie_ = false;
     nouveau_ = false;
@@ -39,9 +40,16 @@ void CVivadexDoc::ouvrir(const QString& chemin, const CMoment& maintenant) {
 
 void CVivadexDoc::enregistrer(const QString& chemin) {
     const QString cible = chemin.isEmpty() ? chemin_ : chemin;
-    enregistrerFiche(cible.toStdString(), fiche_);
+    empreinte_ = enregistrerFiche(cible.toStdString(), fiche_);
     chemin_ = cible;
     modifie_ = false;
     nouveau_ = false;
     emit etatChange();
+}
+
+CEtatDisque CVivadexDoc::etatSurDisque() const {
+    if (!empreinte_ || chemin_.isEmpty()) {
+        return CEtatDisque::Inchange;
+    }
+    return comparerAuDisque(chemin_.toStdString(), *empreinte_);
 }

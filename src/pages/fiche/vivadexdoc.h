@@ -1,10 +1,12 @@
 #pragma once
 
 #include "fichevivadex.h"
+#include "fichier.h"
 #include "horloge.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 // The document of one fiche: its record tree, its file and its modified
 // flag, and the terrarium selected on the terrarium page.
@@ -41,6 +43,9 @@ public:
     // Writes the fiche to `chemin` (its own file when empty); throws
     // CErreurFichier, and the document stays modified.
     void enregistrer(const QString& chemin = QString());
+    // Whether its file was changed or removed by another since it was read
+    // or written here.
+    CEtatDisque etatSurDisque() const;
 
 signals:
     // The fiche changed: views and pages show it again.
@@ -53,4 +58,6 @@ private:
     QString proposition_;
     bool modifie_ = false;
     bool nouveau_ = false;
+    // The file as last read or written; none before.
+    std::optional<CEmpreinte> empreinte_;
 };

@@ -5,8 +5,8 @@
 namespace {
 
 QString nature(std::size_t index) {
-    static const char* const natures[] = {"réponse à une question", "saisie", "choix de fichiers",
-                                          "choix de chemin", "dialogue"};
+    static const char* const natures[] = {"réponse à une question", "saisie",   "choix de fichiers",
+                                          "choix de chemin",        "dialogue", "choix"};
     return QString::fromUtf8(natures[index]);
 }
 
@@ -66,6 +66,13 @@ CPlateforme::Reponse CPlateformeScenario::questionAnnulable(const QString& texte
                                                             const QString& titre) {
     questions_.append({texte, titre});
     return prendre<Reponse>(texte).value_or(Reponse::Annuler);
+}
+
+int CPlateformeScenario::choix(const QString& texte, const QString& titre,
+                               const QStringList& boutons) {
+    questions_.append({texte, titre});
+    const std::optional<CChoixRetenu> retenu = prendre<CChoixRetenu>(texte);
+    return retenu ? retenu->position : static_cast<int>(boutons.size()) - 1;
 }
 
 std::optional<QString> CPlateformeScenario::saisie(const QString& invite) {

@@ -28,6 +28,8 @@ public:
 
     void prevoirQuestion(bool oui) { file_.append(oui ? Reponse::Oui : Reponse::Non); }
     void prevoirReponse(Reponse reponse) { file_.append(reponse); }
+    // The answer, by its position, to the next question of several answers.
+    void prevoirChoix(int position) { file_.append(CChoixRetenu{position}); }
     void prevoirSaisie(std::optional<QString> texte) { file_.append(CSaisieValeur{texte}); }
     void prevoirFichiers(const QStringList& chemins) { file_.append(chemins); }
     void prevoirChemin(const QString& chemin) { file_.append(chemin); }
@@ -66,6 +68,7 @@ public:
     void message(const QString& texte, const QString& titre) override;
     bool question(const QString& texte, const QString& titre) override;
     Reponse questionAnnulable(const QString& texte, const QString& titre) override;
+    int choix(const QString& texte, const QString& titre, const QStringList& boutons) override;
     std::optional<QString> saisie(const QString& invite) override;
     QStringList fichierAOuvrir(const QString& titre, const QString& filtre,
                                bool plusieurs) override;
@@ -82,7 +85,11 @@ private:
     struct CDialogue {
         std::function<bool(QDialog&)> conduire;
     };
-    using CPrevu = std::variant<Reponse, CSaisieValeur, QStringList, QString, CDialogue>;
+    struct CChoixRetenu {
+        int position;
+    };
+    using CPrevu =
+        std::variant<Reponse, CSaisieValeur, QStringList, QString, CDialogue, CChoixRetenu>;
 
     template <class T> std::optional<T> prendre(const QString& demande);
 

@@ -67,6 +67,7 @@ private slots:
     void commandLineAndRecentFilesOpenFiches();
     void ctrlSSavesTheFicheChosenInTheWindowMenu();
     void unsavedChangesAreRecoveredAfterAnAbruptEnd();
+    void aFicheChangedOnDiskIsNeverOverwrittenWithoutAWord();
 
 private:
     void preparer() override;
@@ -498,4 +499,56 @@ void TestFiches::unsavedChangesAreRecoveredAfterAnAbruptEnd() {
     QVERIFY(vivadex.fenetre()->fiches().enregistrer(*recupere));
     QVERIFY(recuperation.entryList({"*.vdx"}, QDir::Files).isEmpty());
     QTRY_COMPARE(plateforme().dialogues().size(), 3);
+}
+
+// Another program (a sync, a genealogy link) rewrites a fiche open in a
+// window: the window is told, and its save never erases that change
+// unless the keeper says so.
+void TestFiches::aFicheChangedOnDiskIsNeverOverwrittenWithoutAWord() {
+    const QString chemin = ecrireFiche("kaa.vdx");
+    QVERIFY(fenetre_->fiches().ouvrirFiche(chemin));
+    CVivadexDoc* document = fenetre_->fiches().documentActif();
+    document->fiche().general.petitNom = "Kaa de la fenêtre";
+    document->marquerModifie();
+    const auto ailleurs = [&chemin](const std::string& nom) {
+        CFicheVivadex autre = chargerFiche(chemin.toStdString(), CMoment{}).fiche;
+        autre.general.petitNom = nom;
+        enregistrerFiche(chemin.toStdString(), autre);
+    };
+    ailleurs("Kaa d'ailleurs");
+    const QByteArray changee = contenu(chemin);
+    // Seen by the watch: "Annuler" leaves both as they are.
+    plateforme().prevoirChoix(3);
+    QTRY_COMPARE(plateforme().questions().size(), 1);
+    QVERIFY(plateforme().questions().last().texte.startsWith("La fiche " + chemin +
+                                                             " a été modifiée sur le disque"));
+    // The save asks again; "Annuler" writes nothing.
+    plateforme().prevoirChoix(3);
+    QVERIFY(!fenetre_->fiches().enregistrer(*document));
+    QCOMPARE(contenu(chemin), changee);
+    // "Recharger", confirmed: the window shows the file.
+    plateforme().prevoirChoix(0);
+    plateforme().prevoirQuestion(true);
+    QVERIFY(!fenetre_->fiches().enregistrer(*document));
+    QCOMPARE(document->fiche().general.petitNom, std::string("Kaa d'ailleurs"));
+    QVERIFY(!document->estModifie());
+    // Changed again elsewhere, then "Remplacer le fichier": the window's
+    // version is written on the keeper's word.
+    document->fiche().general.petitNom = "Kaa de la fenêtre";
+    document->marquerModifie();
+    ailleurs("Kaa encore d'ailleurs");
+    plateforme().prevoirChoix(2);
+    QTRY_VERIFY(!document->estModifie());
+    QCOMPARE(chargerFiche(chemin.toStdString(), CMoment{}).fiche.general.petitNom,
+             std::string("Kaa de la fenêtre"));
+    // Gone from the disk: saved only where the keeper says.
+    QFile::remove(chemin);
+    document->marquerModifie();
+    plateforme().prevoirChemin(installation_->dossier() + "/ailleurs.vdx");
+    QVERIFY(fenetre_->fiches().enregistrer(*document));
+    QCOMPARE(document->chemin(), installation_->dossier() + "/ailleurs.vdx");
+    QVERIFY(!QFile::exists(chemin));
+    const QStringList messages = plateforme().prendreTextes();
+    QVERIFY(!messages.isEmpty());
+    QVERIFY(messages.last().startsWith("La fiche " + chemin + " n'est plus sur le disque"));
 }
