@@ -81,8 +81,19 @@ std::size_t CArbreView::appliquerAuxCoches(const CChangementFiche& changement) {
     for (const auto& [chemin, raison] : bilan.nonEnregistrees) {
         message(QString::fromStdString(raison));
     }
+    if (bilan.dossiersNonSynchronises) {
+        message(QStringLiteral("Le disque n'a pas confirmé l'écriture de toutes les fiches : "
+                               "vérifiez-les."));
+    }
+    // What a stop left is checked again: the same button resumes it.
+    cocher(bilan.nonAtteintes);
     message((bilan.interrompu ? QStringLiteral("Opération arrêtée. ") : QString()) +
-            QStringLiteral("Fiches modifiées : %1 sur %2.").arg(bilan.modifiees).arg(fiches));
+            QStringLiteral("Fiches modifiées : %1 sur %2.").arg(bilan.modifiees).arg(fiches) +
+            (bilan.nonAtteintes.empty()
+                 ? QString()
+                 : QStringLiteral("\nLes %1 fiches que l'opération n'a pas atteintes restent "
+                                  "cochées.")
+                       .arg(bilan.nonAtteintes.size())));
     afficherResume();
     return bilan.modifiees;
 }

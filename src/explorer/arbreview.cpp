@@ -262,6 +262,23 @@ std::string CArbreView::cheminDe(const QTreeWidgetItem* item) const {
     return cheminComplet(racine(), noms);
 }
 
+void CArbreView::cocher(const std::vector<std::string>& chemins) {
+    if (chemins.empty()) {
+        return;
+    }
+    std::function<void(QTreeWidgetItem*)> visiter = [&](QTreeWidgetItem* item) {
+        if (std::find(chemins.begin(), chemins.end(), cheminDe(item)) != chemins.end()) {
+            item->setCheckState(0, Qt::Checked);
+        }
+        for (int i = 0; i < item->childCount(); ++i) {
+            visiter(item->child(i));
+        }
+    };
+    for (int i = 0; i < arbre_->topLevelItemCount(); ++i) {
+        visiter(arbre_->topLevelItem(i));
+    }
+}
+
 std::vector<std::string> CArbreView::collecterCoches() {
     std::vector<std::string> chemins;
     std::function<void(QTreeWidgetItem*)> visiter = [&](QTreeWidgetItem* item) {

@@ -76,6 +76,8 @@ public:
     std::string cheminDe(const QTreeWidgetItem* item) const;
     // The paths of the checked items in tree order; every check is cleared.
     std::vector<std::string> collecterCoches();
+    // Checks the items of these paths.
+    void cocher(const std::vector<std::string>& chemins);
 
 protected:
     // Enter on a fiche of the tree opens it, as a double click does.

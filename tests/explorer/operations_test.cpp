@@ -85,6 +85,8 @@ TEST(Operations, StoppedHalfWayEveryFicheIsWholeAndEitherOldOrNew) {
         appliquerAuxFiches(chemins, ajouterEntree(&CFicheVivadex::soins, soin("x")), suivi);
     EXPECT_TRUE(bilan.interrompu);
     EXPECT_EQ(bilan.modifiees, 3u);
+    // What was not reached is named, to be checked again.
+    EXPECT_EQ(bilan.nonAtteintes, std::vector<std::string>(chemins.begin() + 3, chemins.end()));
     for (std::size_t i = 0; i < chemins.size(); ++i) {
         EXPECT_EQ(relire(chemins[i]).soins.size(), i < 3 ? 1u : 0u) << i;
     }

@@ -32,6 +32,8 @@ CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
     for (std::size_t i = 0; i < chemins.size(); ++i) {
         if (!suivi.continuer(i, chemins.size())) {
             bilan.interrompu = true;
+            bilan.nonAtteintes.assign(chemins.begin() + static_cast<std::ptrdiff_t>(i),
+                                      chemins.end());
             break;
         }
         const std::string& chemin = chemins[i];
@@ -61,7 +63,7 @@ CBilanLot appliquerAuxFiches(const std::vector<std::string>& chemins,
         }
     }
     // Each folder once, rather than once a fiche.
-    synchro.synchroniser();
+    bilan.dossiersNonSynchronises = !synchro.synchroniser();
     return bilan;
 }
 

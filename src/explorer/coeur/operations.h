@@ -23,6 +23,9 @@ struct CBilanLot {
     std::vector<std::string> ouvertes;   // open in a window, whose next save would undo it
     std::vector<std::pair<std::string, std::string>> nonEnregistrees; // path, reason
     bool interrompu = false;
+    std::vector<std::string> nonAtteintes; // after a stop, what was not tried
+    // A folder flush failed: a crash now could lose some renames.
+    bool dossiersNonSynchronises = false;
 };
 
 // Changes one fiche in memory; false refuses it, and its file is left alone.

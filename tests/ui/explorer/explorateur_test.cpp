@@ -19,9 +19,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -285,6 +287,34 @@ void TestExplorateur::manyFichesWithProgressAndEnterOpensAFiche() {
     vue_->ajouterSoin();
     QCOMPARE(plateforme().prendreTextes(), QStringList{"Fiches modifiées : 7 sur 7."});
     QCOMPARE(relire(chemin("Lézards.2003/L6.vdx")).soins.size(), std::size_t{1});
+
+    // "Arrêter" at once: the fiches not reached stay checked, to resume.
+    for (int i = 0; i < CArbreView::kFichesSansProgression + 2; ++i) {
+        cocher(QStringLiteral("Lézards.2003/L%1.vdx").arg(i));
+    }
+    QTimer::singleShot(0, vue_.get(), [this] {
+        if (auto* progression = vue_->findChild<QProgressDialog*>()) {
+            progression->cancel();
+        }
+    });
+    plateforme().prevoirDialogue<CNouveauSoins>([](CNouveauSoins& d) { d.accept(); });
+    vue_->ajouterSoin();
+    const QStringList bilan = plateforme().prendreTextes();
+    QCOMPARE(bilan.size(), 1);
+    QVERIFY2(bilan[0].startsWith("Opération arrêtée. Fiches modifiées : "), qPrintable(bilan[0]));
+    int cochees = 0;
+    for (int i = 0; i < CArbreView::kFichesSansProgression + 2; ++i) {
+        const bool cochee =
+            item(vue_->arbre(), QStringLiteral("Lézards.2003/L%1.vdx").arg(i))->checkState(0) ==
+            Qt::Checked;
+        QCOMPARE(cochee,
+                 relire(chemin(QStringLiteral("Lézards.2003/L%1.vdx").arg(i))).soins.size() == 1);
+        cochees += cochee ? 1 : 0;
+    }
+    QVERIFY(cochees > 0);
+    QVERIFY(bilan[0].endsWith(
+        QStringLiteral("Les %1 fiches que l'opération n'a pas atteintes restent cochées.")
+            .arg(cochees)));
 
     QStringList ouvertes;
     vue_->definirOuvertureFiche([&](const QString& c) { ouvertes << c; });

@@ -157,7 +157,10 @@ CLiaison lierDescendants(CFicheVivadex& fiche, const std::vector<std::filesystem
         }
         copie = std::move(*parent);
     }
-    synchro.synchroniser();
+    if (!synchro.synchroniser()) {
+        liaison.echecs.emplace_back("Le disque n'a pas confirmé l'écriture des fiches des "
+                                    "descendants : vérifiez-les.");
+    }
     return liaison;
 }
 
