@@ -2,6 +2,7 @@
 #include "explorer/coeur/operations.h"
 #include "fichier.h"
 #include "fichierfiche.h"
+#include "pannes.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -160,4 +161,56 @@ TEST(Operations, ACopyIsBornTodayAndNeverReplacesAFiche) {
     EXPECT_EQ(copie.dateArrivee, "12/12/2026");
     EXPECT_EQ(copie.neCaptif, "Oui");
     EXPECT_EQ(relire(d / "Boa.vdx").general.petitNom, "Modèle");
+}
+
+// A bulk change over five fiches, made to fail at each write step: every
+// fiche stays whole, old or new, the one that failed is reported, and the
+// count of changed fiches is the count of new files.
+TEST(Operations, EachStepOfABulkChangeMadeToFailLeavesEveryFicheWhole) {
+    CDossierTemporaire d;
+    std::vector<std::string> chemins;
+    for (int i = 0; i < 5; ++i) {
+        chemins.push_back((d / ("f" + std::to_string(i) + ".vdx")).string());
+    }
+    CBilanLot bilan;
+    chaqueEtapeEnPanne(
+        [&] {
+            for (std::size_t i = 0; i < chemins.size(); ++i) {
+                ecrireFiche(chemins[i], std::to_string(i));
+            }
+        },
+        [&] {
+            bilan = appliquerAuxFiches(chemins, ajouterEntree(&CFicheVivadex::soins, soin("x")));
+            return bilan.nonEnregistrees.empty() && !bilan.dossiersNonSynchronises;
+        },
+        [&](std::size_t, std::size_t, bool reussi) {
+            EXPECT_FALSE(reussi);
+            std::size_t nouvelles = 0;
+            for (const std::string& chemin : chemins) {
+                const std::size_t soins = relire(chemin).soins.size();
+                EXPECT_LE(soins, 1u) << chemin;
+                nouvelles += soins;
+            }
+            EXPECT_EQ(nouvelles, bilan.modifiees);
+            EXPECT_EQ(bilan.modifiees + bilan.nonEnregistrees.size(), chemins.size());
+            EXPECT_EQ(std::distance(fs::directory_iterator(d.chemin()), fs::directory_iterator()),
+                      5);
+        });
+}
+
+// Killed at random moments of a bulk change, each fiche is whole.
+TEST(Operations, KilledDuringABulkChangeEveryFicheIsWhole) {
+    CDossierTemporaire d;
+    std::vector<std::string> chemins;
+    for (int i = 0; i < 5; ++i) {
+        chemins.push_back((d / ("f" + std::to_string(i) + ".vdx")).string());
+        ecrireFiche(chemins.back(), std::to_string(i));
+    }
+    tuerAuHasard(
+        200, [&] { appliquerAuxFiches(chemins, ajouterEntree(&CFicheVivadex::soins, soin("x"))); },
+        [&](int) {
+            for (const std::string& chemin : chemins) {
+                EXPECT_NO_THROW(lireFiche(lireOctetsFiche(chemin))) << chemin;
+            }
+        });
 }

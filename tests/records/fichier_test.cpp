@@ -1,6 +1,7 @@
 #include "dossiertemporaire.h"
 #include "fichier.h"
 #include "fichierfiche.h"
+#include "pannes.h"
 
 #include <csignal>
 #include <fstream>
@@ -247,4 +248,35 @@ TEST_F(Fichiers, OnlyRegularFilesOfAPlausibleSizeThatStartAsAFicheAreRead) {
     ecrire(dossier_ / "court.txt", "abc");
     EXPECT_EQ(lireFichier(dossier_ / "court.txt", 3).size(), 3u);
     EXPECT_THROW(lireFichier(dossier_ / "court.txt", 2), CErreurFichier);
+}
+
+// A fiche's save, made to fail at each of its steps: the failure is
+// reported, nothing is left beside the fiche, and the old file stays byte
+// for byte, but at the last step: the new one is in place then and only its
+// folder's flush failed, which the keeper is told to save again.
+TEST_F(Fichiers, EachStepOfASaveMadeToFailLeavesTheOldFiche) {
+    const fs::path chemin = dossier_ / "kaa.vdx";
+    CFicheVivadex ancienne;
+    ancienne.general.petitNom = "Ancienne";
+    enregistrerFiche(chemin, ancienne);
+    const std::string avant = contenu(chemin);
+    CFicheVivadex nouvelle;
+    nouvelle.general.petitNom = "Nouvelle";
+    chaqueEtapeEnPanne(
+        [&] { ecrire(chemin, avant); },
+        [&] {
+            try {
+                enregistrerFiche(chemin, nouvelle);
+                return true;
+            } catch (const CErreurFichier& e) {
+                EXPECT_NE(std::string(e.what()).find(chemin.string()), std::string::npos)
+                    << e.what();
+                return false;
+            }
+        },
+        [&](std::size_t etape, std::size_t etapes, bool reussi) {
+            EXPECT_FALSE(reussi);
+            EXPECT_EQ(nombreDeFichiers(), 1u);
+            EXPECT_EQ(contenu(chemin) == avant, etape < etapes);
+        });
 }

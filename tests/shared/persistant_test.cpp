@@ -1,11 +1,9 @@
 #include "dossiertemporaire.h"
+#include "pannes.h"
 #include "persistant.h"
 #include "records/octets.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -288,37 +286,31 @@ TEST_F(Persistant, TheStartRemovesWhatAnInterruptedSaveLeft) {
 // the set next finds the three marks alike, every time.
 TEST_F(Persistant, KilledWhileSavingTheSetIsOldOrNewNeverMixed) {
     ecrireVides();
-    std::mt19937 hasard(20261213);
-    for (int essai = 0; essai < 200; ++essai) {
-        const pid_t enfant = ::fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
-            CPersistant p;
-            p.charger(prefixe());
-            for (int generation = 1;; ++generation) {
-                const std::string marque = std::to_string(essai) + "-" + std::to_string(generation);
-                p.pseudo = marque;
-                p.groupes.assign(1, CTableauChaines{});
-                p.groupes[0].elements = {marque};
-                p.infosGroupes.assign(1, CFInfoGroupe{});
-                p.memos.assign(1, CFMemos{});
-                p.memos[0].titre = marque;
-                p.enregistrer(prefixe());
+    CPersistant p;
+    p.charger(prefixe());
+    int generation = 0;
+    tuerAuHasard(
+        200,
+        [&] {
+            const std::string marque =
+                std::to_string(::getpid()) + "-" + std::to_string(++generation);
+            p.pseudo = marque;
+            p.groupes.assign(1, CTableauChaines{});
+            p.groupes[0].elements = {marque};
+            p.infosGroupes.assign(1, CFInfoGroupe{});
+            p.memos.assign(1, CFMemos{});
+            p.memos[0].titre = marque;
+            p.enregistrer(prefixe());
+        },
+        [&](int) {
+            CPersistant relu;
+            ASSERT_TRUE(relu.charger(prefixe()).illisibles.empty());
+            if (relu.memos.empty()) {
+                EXPECT_TRUE(relu.groupes.empty());
+                return;
             }
-        }
-        ::usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(hasard));
-        ::kill(enfant, SIGKILL);
-        ::waitpid(enfant, nullptr, 0);
-        CPersistant relu;
-        const CPersistant::CBilan bilan = relu.charger(prefixe());
-        ASSERT_TRUE(bilan.illisibles.empty()) << "essai " << essai;
-        if (relu.memos.empty()) {
-            EXPECT_TRUE(relu.groupes.empty()) << "essai " << essai;
-            continue;
-        }
-        ASSERT_EQ(relu.groupes.size(), 1u) << "essai " << essai;
-        EXPECT_EQ(relu.groupes[0].elements, std::vector<std::string>{relu.pseudo})
-            << "essai " << essai;
-        EXPECT_EQ(relu.memos[0].titre, relu.pseudo) << "essai " << essai;
-    }
+            ASSERT_EQ(relu.groupes.size(), 1u);
+            EXPECT_EQ(relu.groupes[0].elements, std::vector<std::string>{relu.pseudo});
+            EXPECT_EQ(relu.memos[0].titre, relu.pseudo);
+        });
 }

@@ -1,5 +1,7 @@
 #include "dossiertemporaire.h"
+#include "fichier.h"
 #include "pages/fiche/coeur/recuperation.h"
+#include "pannes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +46,36 @@ TEST(Recuperation, WrittenListedReadAndRemoved) {
     supprimerRecuperation(liste[0]);
     EXPECT_TRUE(listerRecuperations(dossier).empty());
     EXPECT_TRUE(fs::is_empty(dossier));
+}
+
+// Made to fail at each write step, a refreshed recovery keeps a readable
+// one, old or new, and leaves nothing else behind.
+TEST(Recuperation, EachStepOfARefreshMadeToFailKeepsAReadableRecovery) {
+    CDossierTemporaire d;
+    const fs::path dossier = d / "Recuperation";
+    CFicheVivadex kaa;
+    chaqueEtapeEnPanne(
+        [&] {
+            fs::remove_all(dossier);
+            kaa.general.petitNom = "Ancienne";
+            ecrireRecuperation(dossier, {"/stock/kaa.vdx", "/stock/kaa.vdx"}, kaa,
+                               CMoment{2026, 12, 12, 10, 0, 0});
+            kaa.general.petitNom = "Nouvelle";
+        },
+        [&] {
+            try {
+                ecrireRecuperation(dossier, {"/stock/kaa.vdx", "/stock/kaa.vdx"}, kaa,
+                                   CMoment{2026, 12, 12, 10, 1, 0});
+                return true;
+            } catch (const CErreurFichier&) {
+                return false;
+            }
+        },
+        [&](std::size_t, std::size_t, bool reussi) {
+            EXPECT_FALSE(reussi);
+            const std::vector<CRecuperable> liste = listerRecuperations(dossier);
+            ASSERT_EQ(liste.size(), 1u);
+            EXPECT_EQ(liste[0].erreur, std::nullopt);
+            EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 2);
+        });
 }

@@ -2,6 +2,7 @@
 #include "erreurarchive.h"
 #include "fichierfiche.h"
 #include "pages/keeping/coeur/genealogie.h"
+#include "pannes.h"
 #include "serialiseur.h"
 
 #include <functional>
@@ -249,4 +250,58 @@ TEST(Genealogie, ALineageTooDeepForTheOffspringIsRefusedWhole) {
     EXPECT_EQ(liee.ecrits.size(), 1u);
     EXPECT_EQ(profondeur(chargerFiche(dossier / "petit.vdx", kMaintenant).fiche.general),
               CSerialiseur::kProfondeurMax);
+}
+
+// A link to three offspring, made to fail at each write step: each
+// offspring file stays whole, with the link or without, those written are
+// the ones said written, and the failure is reported.
+TEST(Genealogie, EachStepOfALinkMadeToFailLeavesEveryOffspringWhole) {
+    CDossierTemporaire dossier;
+    std::vector<std::filesystem::path> petits;
+    for (const char* nom : {"a.vdx", "b.vdx", "c.vdx"}) {
+        petits.push_back(dossier / nom);
+    }
+    CLiaison liaison;
+    chaqueEtapeEnPanne(
+        [&] {
+            for (const auto& p : petits) {
+                CFicheVivadex petit = fiche(p.stem().string());
+                enregistrerFiche(p, petit);
+            }
+        },
+        [&] {
+            CFicheVivadex mere = fiche("Mère", "Femelle");
+            liaison = lierDescendants(mere, petits, kMaintenant);
+            return liaison.echecs.empty();
+        },
+        [&](std::size_t, std::size_t, bool reussi) {
+            EXPECT_FALSE(reussi);
+            std::size_t lies = 0;
+            for (const auto& p : petits) {
+                lies += chargerFiche(p, kMaintenant).fiche.general.mere ? 1 : 0;
+            }
+            EXPECT_EQ(lies, liaison.ecrits.size());
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.chemin()),
+                                    std::filesystem::directory_iterator()),
+                      3);
+        });
+}
+
+// Killed at random moments of a link, each offspring is whole.
+TEST(Genealogie, KilledDuringALinkEveryOffspringIsWhole) {
+    CDossierTemporaire dossier;
+    std::vector<std::filesystem::path> petits;
+    for (const char* nom : {"a.vdx", "b.vdx", "c.vdx"}) {
+        petits.push_back(dossier / nom);
+        CFicheVivadex petit = fiche(nom);
+        enregistrerFiche(petits.back(), petit);
+    }
+    CFicheVivadex pere = fiche("Père", "Mâle");
+    tuerAuHasard(
+        200, [&] { lierDescendants(pere, petits, kMaintenant); },
+        [&](int) {
+            for (const auto& p : petits) {
+                EXPECT_NO_THROW(chargerFiche(p, kMaintenant)) << p;
+            }
+        });
 }

@@ -1,6 +1,7 @@
 #include "app/commandes.h"
 #include "app/gestionfiches.h"
 #include "document/impression.h"
+#include "fichier.h"
 #include "fichierfiche.h"
 #include "pages/fiche/vivadexdoc.h"
 #include "testfenetre.h"
@@ -112,6 +113,27 @@ void TestImpression::aReportThatCannotBeWrittenIsReported() {
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(rapport()));
     QVERIFY(messages[0].contains("n'existe pas"));
+    QVERIFY(plateforme().adressesOuvertes().isEmpty());
+
+    // Each write step made to fail in turn: the failure names the file, and
+    // the folder holds nothing but the last report written whole.
+    QDir().mkpath(installation_->programme() + "/FichesImprimees");
+    for (std::size_t etape = 1; etape <= 6; ++etape) {
+        QFile::remove(rapport());
+        plateforme().prevoirDialogue<CChoixImpressionDialogue>(
+            [](CChoixImpressionDialogue& d) { d.accept(); });
+        {
+            const CSimulationPanne panne(etape, ENOSPC);
+            fenetre_->commandes().action(CCommande::Impression)->trigger();
+        }
+        const QStringList echec = plateforme().prendreTextes();
+        QCOMPARE(echec.size(), 1);
+        QVERIFY2(echec[0].contains(rapport()), qPrintable(echec[0]));
+        const QStringList restes = QDir(installation_->programme() + "/FichesImprimees")
+                                       .entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(restes.size() <= 1, qPrintable(restes.join(',')));
+        QCOMPARE(restes.isEmpty(), etape < 6);
+    }
     QVERIFY(plateforme().adressesOuvertes().isEmpty());
 }
 
