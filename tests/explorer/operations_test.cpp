@@ -214,3 +214,24 @@ TEST(Operations, KilledDuringABulkChangeEveryFicheIsWhole) {
             }
         });
 }
+
+// A copy made to fail at each write step is absent, and says why; only
+// the last step (its folder's flush) leaves it whole in place.
+TEST(Operations, EachStepOfACopyMadeToFailLeavesNoCopy) {
+    CDossierTemporaire d;
+    ecrireFiche(d / "Boa.vdx", "Modèle");
+    const CMoment maintenant{2026, 12, 12, 10, 0, 0};
+    chaqueEtapeEnPanne(
+        [&] { fs::remove(d / "Boa_1.vdx"); },
+        [&] {
+            const auto echec = copierModele((d / "Boa.vdx").string(), "Boa_1.vdx", maintenant);
+            EXPECT_TRUE(!echec || echec->find("Boa_1.vdx") != std::string::npos);
+            return !echec.has_value();
+        },
+        [&](std::size_t etape, std::size_t etapes, bool reussi) {
+            EXPECT_FALSE(reussi);
+            EXPECT_EQ(fs::exists(d / "Boa_1.vdx"), etape == etapes);
+            EXPECT_EQ(std::distance(fs::directory_iterator(d.chemin()), fs::directory_iterator()),
+                      etape == etapes ? 2 : 1);
+        });
+}
