@@ -5,6 +5,7 @@
 #include "fentreegardemanger.h"
 #include "fmensuration.h"
 #include "fquotidien.h"
+#include "frepas.h"
 #include "fvariations.h"
 
 #include <array>
@@ -50,4 +51,14 @@ inline CFMensuration mesure(const std::string& date, const std::string& poids,
     m.nomMesure1 = rangs[4];
     m.valeurMesure1 = rangs[5];
     return m;
+}
+
+inline CFRepas repas(const std::string& date, const std::string& quantite = "1",
+                     const std::string& type = "Souris", const std::string& note = "") {
+    CFRepas r;
+    r.date = date;
+    r.typeRepas = type;
+    r.quantite = quantite;
+    r.note = note;
+    return r;
 }

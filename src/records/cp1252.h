@@ -39,3 +39,7 @@ std::string texteDeFichier(std::string_view octets);
 
 // Equal texts when case is ignored, for the letters of Windows-1252.
 bool egauxSansCasse(std::string_view a, std::string_view b);
+
+// The key of the alphabetical order, and of comparisons that ignore case
+// and accents: lower case, Latin accents removed.
+std::string cleAlphabetique(std::string_view texte);

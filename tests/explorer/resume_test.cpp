@@ -100,3 +100,37 @@ TEST(Resume, EveryRowOfTheSummary) {
     EXPECT_EQ(resumer(f, kMaintenant).repas, "?");
     EXPECT_EQ(resumeInconnu().origine, "?");
 }
+
+// The last meal or event is the one with the latest readable date, not the
+// tail of the list: a meal typed in late must not make an animal look fed.
+TEST(Resume, LastEntryByReadableDate) {
+    struct Cas {
+        std::vector<std::pair<std::string, std::string>> repas; // date, type
+        std::string attendu;
+        std::string jours;
+    };
+    const std::vector<Cas> cas = {
+        {{{"30/11/2026", "Souris"}, {"14/11/2026", "Rat saisi en retard"}}, "Souris", "12"},
+        {{{"30/11/2026", "Souris"}, {"?", "Sans date"}}, "Souris", "12"},
+        {{{"30/11/2026", "Souris"}, {"30/11/2026", "Poussin"}, {"1/11/2026", "Rat"}},
+         "Poussin",
+         "12"},
+        {{{"?", "Souris"}, {"pas une date", "Rat"}}, "Rat", "?"},
+        {{{"1/2/2026", "Souris"}, {"3/1/2026", "Rat"}, {"bientôt", "Caille"}}, "Souris", "314"},
+    };
+    for (const Cas& c : cas) {
+        CFicheVivadex f;
+        for (const auto& [date, type] : c.repas) {
+            CFRepas r;
+            r.date = date;
+            r.typeRepas = type;
+            f.repas.push_back(r);
+        }
+        f.quotidiens = {quotidien("Mue", "20/11/2026"), quotidien("Mue", "2/12/2026"),
+                        quotidien("Mue", "?"), quotidien("Mue", "5/11/2026")};
+        const CResume r = resumer(f, kMaintenant);
+        EXPECT_EQ(r.repas, c.attendu) << c.repas.back().first;
+        EXPECT_EQ(r.joursRepas, c.jours) << c.repas.back().first;
+        EXPECT_EQ(r.joursMue, "10");
+    }
+}

@@ -17,27 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The letters of U+00C0 to U+00FF without their accent, lower case; '\0'
-// for the two signs, which keep their code.
-constexpr char kSansAccent[] = "aaaaaaaceeeeiiii"
-                               "dnooooo\0ouuuuyts"
-                               "aaaaaaaceeeeiiii"
-                               "dnooooo\0ouuuuyty";
-
-// The Latin letter of two UTF-8 bytes that starts at `i` (U+00C0 to U+017F);
-// none for anything else.
-std::optional<char32_t> lettreLatine(std::string_view t, std::size_t i) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    if ((c != 0xC3 && c != 0xC5) || i + 1 >= t.size()) {
-        return std::nullopt;
-    }
-    const auto suite = static_cast<unsigned char>(t[i + 1]);
-    if ((suite & 0xC0) != 0x80) {
-        return std::nullopt;
-    }
-    return static_cast<char32_t>(((c & 0x1F) << 6) | (suite & 0x3F));
-}
-
 // Where the origins of what the bin holds are kept, in the bin itself.
 constexpr const char* kOrigines = ".vivadex-origines";
 
@@ -203,33 +182,6 @@ int deplacerSansRemplacer(const fs::path& source, const fs::path& destination) {
 }
 
 } // namespace
-
-std::string cleAlphabetique(std::string_view texte) {
-    std::string cle;
-    cle.reserve(texte.size());
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        const std::optional<char32_t> lettre = lettreLatine(texte, i);
-        if (!lettre) {
-            cle.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-            continue;
-        }
-        ++i;
-        if (*lettre == 0x152 || *lettre == 0x153) {
-            cle.append("oe");
-        } else if (*lettre >= 0xC0 && *lettre <= 0xFF && kSansAccent[*lettre - 0xC0] != '\0') {
-            cle.push_back(kSansAccent[*lettre - 0xC0]);
-            if (*lettre == 0xC6 || *lettre == 0xE6) {
-                cle.push_back('e');
-            } else if (*lettre == 0xDF) {
-                cle.push_back('s');
-            }
-        } else {
-            cle.append(texte.substr(i - 1, 2));
-        }
-    }
-    return cle;
-}
 
 std::vector<CNoeud> lireArborescence(const fs::path& racine, bool corbeilleVisible) {
     return CLecture(racine, corbeilleVisible).lireTout(racine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cp1252.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,8 +36,6 @@ std::vector<CNoeud> lireArborescence(const std::filesystem::path& racine, bool c
 std::optional<std::string> cibleHorsCheptel(const std::filesystem::path& racine,
                                             const std::filesystem::path& chemin);
 
-// The key of the alphabetical order: lower case, Latin accents removed.
-std::string cleAlphabetique(std::string_view texte);
 
 // `racine`, then each name, joined with "/".
 std::string cheminComplet(const std::string& racine, const std::vector<std::string>& noms);

@@ -44,6 +44,24 @@ template <class T> const T* plusRecent(const std::vector<T>& liste, auto qualifi
     return nullptr;
 }
 
+// The entry with the latest readable date, the latest in the list among
+// equal dates; the last entry when no date can be read.
+template <class T> const T* plusRecentDate(const std::vector<T>& liste, auto qualifie) {
+    const T* retenu = nullptr;
+    std::optional<year_month_day> dateRetenue;
+    for (const T& entree : liste) {
+        if (!qualifie(entree)) {
+            continue;
+        }
+        const std::optional<year_month_day> jour = lireDate(entree.date);
+        if (jour ? !dateRetenue || *jour >= *dateRetenue : !dateRetenue) {
+            retenu = &entree;
+            dateRetenue = jour ? jour : dateRetenue;
+        }
+    }
+    return retenu;
+}
+
 } // namespace
 
 std::optional<long> joursDepuis(const std::string& date, const CMoment& maintenant) {
@@ -83,12 +101,12 @@ std::string ageDepuis(const std::string& dateNaissance, const CMoment& maintenan
 }
 
 const CFRepas* dernierRepas(const CFicheVivadex& fiche) {
-    return fiche.repas.empty() ? nullptr : &fiche.repas.back();
+    return plusRecentDate(fiche.repas, [](const CFRepas&) { return true; });
 }
 
 const CFQuotidien* dernierEvenement(const CFicheVivadex& fiche, const std::string& evenement) {
-    return plusRecent(fiche.quotidiens,
-                      [&](const CFQuotidien& q) { return q.evenement == evenement; });
+    return plusRecentDate(fiche.quotidiens,
+                          [&](const CFQuotidien& q) { return q.evenement == evenement; });
 }
 
 CResume resumer(const CFicheVivadex& fiche, const CMoment& maintenant) {

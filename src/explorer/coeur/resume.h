@@ -17,7 +17,9 @@ std::optional<long> joursDepuis(const std::string& date, const CMoment& maintena
 // day or month standing for today's; "?" without a day, a month and a year.
 std::string ageDepuis(const std::string& dateNaissance, const CMoment& maintenant);
 
-// The tail meal and the newest moult and substrate change (from the tail).
+// The last meal, moult or substrate change: the entry with the latest
+// readable date (the latest in the list among equal dates), the list's last
+// entry only when no date can be read.
 const CFRepas* dernierRepas(const CFicheVivadex& fiche);
 const CFQuotidien* dernierEvenement(const CFicheVivadex& fiche, const std::string& evenement);
 

@@ -19,14 +19,6 @@ namespace {
 
 using CEchanges = QList<CPlateformeScenario::CEchange>;
 
-CFRepas repas(const std::string& date, const std::string& quantite, const std::string& type) {
-    CFRepas r;
-    r.date = date;
-    r.quantite = quantite;
-    r.typeRepas = type;
-    return r;
-}
-
 const CPlateformeScenario::CEchange kLectureSeule{"Cette fiche est en lecture seule", "!!!!"};
 const CPlateformeScenario::CEchange kSansSelection{
     "Sélectionnez d'abord ce qui doit être modifié !", "!!!!"};

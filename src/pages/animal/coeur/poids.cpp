@@ -1,0 +1,88 @@
+#include "poids.h"
+
+#include "valeurs.h"
+
+#include <algorithm>
+
+using namespace std::chrono;
+
+namespace {
+
+struct CPesee {
+    sys_days date;
+    int poids;
+};
+
+// The weighings whose date can be read and whose weight is above 0, in date
+// order (list order among equal dates).
+std::vector<CPesee> pesees(const std::vector<CFMensuration>& mesures) {
+    std::vector<CPesee> liste;
+    for (const CFMensuration& m : mesures) {
+        const auto jour = lireDate(m.date);
+        const int poids = entierEnTete(m.poids);
+        if (jour && poids > 0) {
+            liste.push_back({sys_days{*jour}, poids});
+        }
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const CPesee& a, const CPesee& b) { return a.date < b.date; });
+    return liste;
+}
+
+} // namespace
+
+std::optional<CPerte> pertePoids(const std::vector<CFMensuration>& mesures,
+                                 const CReglagePerte& reglage) {
+    const std::vector<CPesee> liste = pesees(mesures);
+    if (liste.empty()) {
+        return std::nullopt;
+    }
+    const CPesee& derniere = liste.back();
+    const CPesee* plusLourde = nullptr;
+    for (std::size_t i = 0; i + 1 < liste.size(); ++i) {
+        const CPesee& p = liste[i];
+        if (p.date < derniere.date - days{reglage.jours} || p.date >= derniere.date) {
+            continue;
+        }
+        if (plusLourde == nullptr || p.poids >= plusLourde->poids) {
+            plusLourde = &p;
+        }
+    }
+    if (plusLourde == nullptr || plusLourde->poids <= derniere.poids) {
+        return std::nullopt;
+    }
+    const long long perte =
+        static_cast<long long>(plusLourde->poids - derniere.poids) * 100 / plusLourde->poids;
+    return CPerte{static_cast<int>(perte),
+                  static_cast<int>((derniere.date - plusLourde->date).count()), derniere.poids,
+                  plusLourde->poids};
+}
+
+bool perteSignalee(const std::optional<CPerte>& perte, const CReglagePerte& reglage) {
+    return perte && perte->pourcent >= reglage.pourcent;
+}
+
+std::string textePerte(const CPerte& perte) {
+    return "Perte de poids : -" + std::to_string(perte.pourcent) + " % en " +
+           std::to_string(perte.jours) + " jours";
+}
+
+bool peseeDouteuse(const std::vector<CFMensuration>& mesures, const std::string& date,
+                   const std::string& poids) {
+    const int nouveau = entierEnTete(poids);
+    const auto jour = lireDate(date);
+    if (nouveau <= 0) {
+        return false;
+    }
+    std::optional<CPesee> precedente;
+    for (const CPesee& p : pesees(mesures)) {
+        if (!jour || p.date <= sys_days{*jour}) {
+            precedente = p;
+        }
+    }
+    if (!precedente) {
+        return false;
+    }
+    const long long avant = precedente->poids;
+    return 2LL * nouveau > 3 * avant || 2LL * nouveau < avant;
+}

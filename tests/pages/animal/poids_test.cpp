@@ -1,0 +1,83 @@
+#include "enregistrements.h"
+#include "pages/animal/coeur/poids.h"
+
+#include <gtest/gtest.h>
+
+// Weighings as keepers note them, and the loss read from each.
+TEST(Poids, LossAgainstTheHighestOfThePreviousDays) {
+    struct Cas {
+        const char* quoi;
+        std::vector<CFMensuration> mesures;
+        std::optional<CPerte> perte;
+        bool signalee;
+    };
+    const std::vector<Cas> cas = {
+        {"perte sur 24 jours",
+         {mesure("1/11/2026", "1050"), mesure("15/11/2026", "1000"), mesure("25/11/2026", "924")},
+         CPerte{12, 24, 924, 1050},
+         true},
+        {"juste sous le seuil",
+         {mesure("1/11/2026", "1000"), mesure("20/11/2026", "901")},
+         CPerte{9, 19, 901, 1000},
+         false},
+        {"au seuil",
+         {mesure("1/11/2026", "1000"), mesure("20/11/2026", "900")},
+         CPerte{10, 19, 900, 1000},
+         true},
+        {"le maximum de plus de 30 jours ne compte pas",
+         {mesure("1/9/2026", "2000"), mesure("1/11/2026", "1000"), mesure("30/11/2026", "950")},
+         CPerte{5, 29, 950, 1000},
+         false},
+        {"prise de poids",
+         {mesure("1/11/2026", "900"), mesure("20/11/2026", "1000")},
+         std::nullopt,
+         false},
+        {"une seule pesée", {mesure("1/11/2026", "900")}, std::nullopt, false},
+        {"la plus récente par date, non la dernière saisie",
+         {mesure("25/11/2026", "800"), mesure("1/11/2026", "1000"), mesure("10/11/2026", "1000")},
+         CPerte{20, 15, 800, 1000},
+         true},
+        {"dates illisibles, poids vides ou nuls laissés de côté",
+         {mesure("?", "5000"), mesure("1/11/2026", "1000"), mesure("5/11/2026", ""),
+          mesure("10/11/2026", "0"), mesure("20/11/2026", "850 g")},
+         CPerte{15, 19, 850, 1000},
+         true},
+        {"mensurations sans poids",
+         {mesure("1/11/2026", "", {"Longueur", "80"})},
+         std::nullopt,
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::optional<CPerte> perte = pertePoids(c.mesures, CReglagePerte{});
+        EXPECT_EQ(perte, c.perte);
+        EXPECT_EQ(perteSignalee(perte, CReglagePerte{}), c.signalee);
+    }
+    // The keeper's own figures.
+    const std::vector<CFMensuration> longue = {mesure("1/9/2026", "2000"),
+                                               mesure("30/11/2026", "1500")};
+    EXPECT_FALSE(pertePoids(longue, CReglagePerte{}).has_value());
+    EXPECT_TRUE(perteSignalee(pertePoids(longue, CReglagePerte{20, 90}), CReglagePerte{20, 90}));
+    EXPECT_FALSE(perteSignalee(pertePoids(longue, CReglagePerte{30, 90}), CReglagePerte{30, 90}));
+    EXPECT_EQ(textePerte(CPerte{12, 24, 924, 1050}), "Perte de poids : -12 % en 24 jours");
+}
+
+TEST(Poids, AWeighingFarFromThePreviousOneIsDoubtful) {
+    const std::vector<CFMensuration> mesures = {mesure("1/11/2026", "1050"),
+                                                mesure("1/12/2026", "2000")};
+    for (const auto& [date, poids, douteuse] :
+         std::vector<std::tuple<const char*, const char*, bool>>{{"20/11/2026", "10500", true},
+                                                                 {"20/11/2026", "1100", false},
+                                                                 {"20/11/2026", "1575", false},
+                                                                 {"20/11/2026", "1576", true},
+                                                                 {"20/11/2026", "525", false},
+                                                                 {"20/11/2026", "524", true},
+                                                                 {"10/12/2026", "900", true},
+                                                                 {"10/12/2026", "2100", false},
+                                                                 {"1/10/2026", "10500", false},
+                                                                 {"20/11/2026", "", false},
+                                                                 {"?", "3000", false},
+                                                                 {"?", "10500", true}}) {
+        EXPECT_EQ(peseeDouteuse(mesures, date, poids), douteuse) << date << " " << poids;
+    }
+}
