@@ -44,7 +44,39 @@ std::string texteHeure(int heure, int minute, int seconde) {
     return std::to_string(heure) + " : " + std::to_string(minute) + " : " + std::to_string(seconde);
 }
 
+namespace {
+
+// "12/3/2004", the shape every program writes, read at once: the stock
+// index reads thousands of dates a fiche. Anything else goes the long way.
+std::optional<std::optional<std::chrono::year_month_day>> lireDateSimple(std::string_view texte) {
+    std::array<int, 3> parties{};
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < parties.size(); ++k) {
+        const std::size_t debut = pos;
+        while (pos < texte.size() && estChiffre(texte[pos]) && pos - debut < 4) {
+            parties[k] = parties[k] * 10 + (texte[pos] - '0');
+            ++pos;
+        }
+        const bool finie = pos == texte.size() || !estChiffre(texte[pos]);
+        if (pos == debut || !finie || (k < 2 && (pos == texte.size() || texte[pos++] != '/'))) {
+            return std::nullopt;
+        }
+    }
+    if (parties[0] < 1 || parties[0] > 31 || parties[1] < 1 || parties[1] > 12) {
+        return std::optional<std::chrono::year_month_day>();
+    }
+    const std::chrono::year_month_day date{std::chrono::year{parties[2]},
+                                           std::chrono::month{static_cast<unsigned>(parties[1])},
+                                           std::chrono::day{static_cast<unsigned>(parties[0])}};
+    return date.ok() ? std::optional(date) : std::optional<std::chrono::year_month_day>();
+}
+
+} // namespace
+
 std::optional<std::chrono::year_month_day> lireDate(std::string_view texte) {
+    if (const auto simple = lireDateSimple(texte)) {
+        return *simple;
+    }
     std::size_t pos = 0;
     const auto jour = lireEntier(texte, pos);
     if (!jour || pos >= texte.size() || texte[pos++] != '/') {

@@ -10,7 +10,18 @@ TEST(Valeurs, DatesAndTimesAsTheRecordsWriteThem) {
     EXPECT_EQ(texteHeure(9, 5, 0), "9 : 5 : 0");
     EXPECT_EQ(lireDate("7/12/2003"), std::optional(year{2003} / 12 / 7));
     EXPECT_EQ(lireDate(" 07/ 12/2003 "), std::optional(year{2003} / 12 / 7));
-    for (const char* illisible : {"?", "", "7/12", "a/b/c", "31/2/2004", "0/1/2000", "1/13/2000"}) {
+    // The usual shape is read at once; the others the long way, alike.
+    for (const auto& [texte, attendu] : std::vector<std::pair<const char*, year_month_day>>{
+             {"7/12/2003 au soir", year{2003} / 12 / 7},
+             {"7/12/20035", year{20035} / 12 / 7},
+             {"00007/1/2000", year{2000} / 1 / 7},
+             {"29/2/2024", year{2024} / 2 / 29},
+             {"1/1/-50", year{-50} / 1 / 1},
+             {"+1/1/0", year{0} / 1 / 1}}) {
+        EXPECT_EQ(lireDate(texte), std::optional(attendu)) << texte;
+    }
+    for (const char* illisible : {"?", "", "7/12", "7/12/", "a/b/c", "31/2/2004", "29/2/2023",
+                                  "0/1/2000", "1/13/2000", "32/1/2000", "1/1/99999"}) {
         EXPECT_EQ(lireDate(illisible), std::nullopt) << illisible;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
@@ -31,15 +32,38 @@ std::optional<CIdentite> identite(const fs::path& chemin) {
     return CIdentite{etat.st_dev, etat.st_ino};
 }
 
+// The kind of an entry, link or not, from what the folder's listing told:
+// no call to the system for each entry.
+fs::file_type typeSansSuivre(const fs::directory_entry& entree, std::error_code& erreur) {
+    if (entree.is_symlink(erreur)) {
+        return fs::file_type::symlink;
+    }
+    if (entree.is_directory(erreur)) {
+        return fs::file_type::directory;
+    }
+    return entree.is_regular_file(erreur) ? fs::file_type::regular : fs::file_type::unknown;
+}
+
 bool dansLeCheptel(const fs::path& racineReelle, const fs::path& chemin) {
     const std::string r = racineReelle.string() + "/";
     return chemin.string().starts_with(r);
 }
 
+// How a walk goes. `nettoyer`: whether the leftovers of interrupted saves
+// are removed; only the window's own walk does it, never one that runs
+// beside a save. `suivreLiens`: a walk of part of the stock cannot tell
+// whether a link's folder is walked at its own place, and leaves links.
+struct CManiere {
+    bool corbeilleVisible = false;
+    bool nettoyer = true;
+    bool trier = true;
+    bool suivreLiens = true;
+};
+
 class CLecture {
 public:
-    CLecture(const fs::path& racine, bool corbeilleVisible)
-        : corbeilleVisible_(corbeilleVisible), racineReelle_(fs::weakly_canonical(racine)) {
+    CLecture(const fs::path& racine, const CManiere& maniere)
+        : maniere_(maniere), racineReelle_(fs::weakly_canonical(racine)) {
         if (const auto id = identite(racine)) {
             vus_.push_back(*id);
         }
@@ -68,14 +92,14 @@ private:
              it.increment(erreur)) {
             CNoeud noeud;
             noeud.nom = it->path().filename().string();
-            if ((!corbeilleVisible_ && noeud.nom == kCorbeille) || noeud.nom == kOrigines) {
+            if ((!maniere_.corbeilleVisible && noeud.nom == kCorbeille) || noeud.nom == kOrigines) {
                 continue;
             }
             std::error_code etat;
-            const fs::file_type type = it->symlink_status(etat).type();
+            const fs::file_type type = typeSansSuivre(*it, etat);
             if (estTemporaire(noeud.nom)) {
                 // What an interrupted save left: Vivadex's own, never shown.
-                if (type == fs::file_type::regular) {
+                if (maniere_.nettoyer && type == fs::file_type::regular) {
                     fs::remove(it->path(), etat);
                 }
                 continue;
@@ -89,14 +113,20 @@ private:
             }
             noeuds.push_back(std::move(noeud));
         }
-        trier(noeuds);
+        if (maniere_.trier) {
+            trier(noeuds);
+        }
         for (CNoeud& noeud : noeuds) {
-            const fs::path chemin = dossier / noeud.nom;
             if (!noeud.dossier) {
                 continue;
             }
+            const fs::path chemin = dossier / noeud.nom;
             if (!noeud.cible.empty()) {
-                liens_.emplace_back(&noeud, chemin);
+                if (maniere_.suivreLiens) {
+                    liens_.emplace_back(&noeud, chemin);
+                } else {
+                    nonSuivis_.push_back(chemin);
+                }
                 continue;
             }
             if (const auto id = identite(chemin);
@@ -127,11 +157,16 @@ private:
         noeuds = std::move(tries);
     }
 
-    bool corbeilleVisible_;
+    CManiere maniere_;
     fs::path racineReelle_;
     std::vector<CIdentite> vus_;
     // The links to folders met, to walk once the real folders are.
     std::vector<std::pair<CNoeud*, fs::path>> liens_;
+    std::vector<fs::path> nonSuivis_;
+
+public:
+    // The links to folders a walk that does not follow links met.
+    const std::vector<fs::path>& liensNonSuivis() const { return nonSuivis_; }
 };
 
 // The origins of the bin's entries: each line "name<TAB>folder in the stock".
@@ -184,7 +219,40 @@ int deplacerSansRemplacer(const fs::path& source, const fs::path& destination) {
 } // namespace
 
 std::vector<CNoeud> lireArborescence(const fs::path& racine, bool corbeilleVisible) {
-    return CLecture(racine, corbeilleVisible).lireTout(racine);
+    return CLecture(racine, {.corbeilleVisible = corbeilleVisible}).lireTout(racine);
+}
+
+CFichesTrouvees fichesDuCheptel(const fs::path& racine, const std::string& dossier) {
+    CFichesTrouvees trouvees;
+    std::function<void(const std::vector<CNoeud>&, const std::string&)> parcourir =
+        [&](const std::vector<CNoeud>& noeuds, const std::string& parent) {
+            for (const CNoeud& n : noeuds) {
+                const std::string chemin = parent.empty() ? n.nom : parent + "/" + n.nom;
+                if (n.dossier) {
+                    parcourir(n.enfants, chemin);
+                } else if (estNomDeFiche(n.nom)) {
+                    trouvees.fiches.push_back(chemin);
+                }
+            }
+        };
+    const fs::path depart = dossier.empty() ? racine : racine / dossier;
+    CLecture lecture(racine, {.nettoyer = false, .trier = false, .suivreLiens = dossier.empty()});
+    parcourir(lecture.lireTout(depart), dossier);
+    for (const fs::path& lien : lecture.liensNonSuivis()) {
+        trouvees.liensNonSuivis.push_back(lien.lexically_relative(racine).string());
+    }
+    return trouvees;
+}
+
+bool estNomDeFiche(std::string_view nom) {
+    constexpr std::string_view kExtension = ".vdx";
+    if (nom.size() <= kExtension.size()) {
+        return false;
+    }
+    const std::string_view fin = nom.substr(nom.size() - kExtension.size());
+    return std::equal(fin.begin(), fin.end(), kExtension.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
 }
 
 std::optional<std::string> cibleHorsCheptel(const fs::path& racine, const fs::path& chemin) {

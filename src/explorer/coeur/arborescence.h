@@ -30,12 +30,23 @@ struct CNoeud {
 // never walked. A folder that cannot be read is listed empty.
 std::vector<CNoeud> lireArborescence(const std::filesystem::path& racine, bool corbeilleVisible);
 
+// The fiches (".vdx", any case) the tree shows, bin left out, as paths
+// within `racine` ("Rack 1/Kaa.vdx"), in no set order; nothing is removed
+// on the way. Under `dossier` only (a path within `racine`) when it is
+// given: links to folders are then not followed, and listed.
+struct CFichesTrouvees {
+    std::vector<std::string> fiches;
+    std::vector<std::string> liensNonSuivis;
+};
+CFichesTrouvees fichesDuCheptel(const std::filesystem::path& racine,
+                                const std::string& dossier = "");
+bool estNomDeFiche(std::string_view nom);
+
 // Where `chemin` really lies when a symbolic link leads there from outside
 // the stock (its own name or a folder on the way); none when it lies in the
 // stock, as the keeper expects.
 std::optional<std::string> cibleHorsCheptel(const std::filesystem::path& racine,
                                             const std::filesystem::path& chemin);
-
 
 // `racine`, then each name, joined with "/".
 std::string cheminComplet(const std::string& racine, const std::vector<std::string>& noms);

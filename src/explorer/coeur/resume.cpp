@@ -44,22 +44,11 @@ template <class T> const T* plusRecent(const std::vector<T>& liste, auto qualifi
     return nullptr;
 }
 
-// The entry with the latest readable date, the latest in the list among
-// equal dates; the last entry when no date can be read.
 template <class T> const T* plusRecentDate(const std::vector<T>& liste, auto qualifie) {
-    const T* retenu = nullptr;
-    std::optional<year_month_day> dateRetenue;
-    for (const T& entree : liste) {
-        if (!qualifie(entree)) {
-            continue;
-        }
-        const std::optional<year_month_day> jour = lireDate(entree.date);
-        if (jour ? !dateRetenue || *jour >= *dateRetenue : !dateRetenue) {
-            retenu = &entree;
-            dateRetenue = jour ? jour : dateRetenue;
-        }
-    }
-    return retenu;
+    const std::optional<std::size_t> rang = rangPlusRecent(
+        liste.size(), [&](std::size_t i) { return lireDate(liste[i].date); },
+        [&](std::size_t i) { return qualifie(liste[i]); });
+    return rang ? &liste[*rang] : nullptr;
 }
 
 } // namespace

@@ -22,6 +22,27 @@ std::string ageDepuis(const std::string& dateNaissance, const CMoment& maintenan
 // entry only when no date can be read.
 const CFRepas* dernierRepas(const CFicheVivadex& fiche);
 const CFQuotidien* dernierEvenement(const CFicheVivadex& fiche, const std::string& evenement);
+// That rule over the positions 0 to `taille` - 1 of a list, for a reader
+// that has its dates read already: `date(i)` gives an optional date,
+// `qualifie(i)` whether the entry counts. None when no entry counts.
+template <class Date, class Qualifie>
+std::optional<std::size_t> rangPlusRecent(std::size_t taille, Date date, Qualifie qualifie) {
+    std::optional<std::size_t> rang;
+    decltype(date(0)) dateRetenue;
+    for (std::size_t i = 0; i < taille; ++i) {
+        if (!qualifie(i)) {
+            continue;
+        }
+        const auto jour = date(i);
+        if (jour ? !dateRetenue || *jour >= *dateRetenue : !dateRetenue) {
+            rang = i;
+            if (jour) {
+                dateRetenue = jour;
+            }
+        }
+    }
+    return rang;
+}
 
 struct CResume {
     std::string nom;

@@ -6,15 +6,6 @@
 
 using namespace std::chrono;
 
-namespace {
-
-struct CPesee {
-    sys_days date;
-    int poids;
-};
-
-// The weighings whose date can be read and whose weight is above 0, in date
-// order (list order among equal dates).
 std::vector<CPesee> pesees(const std::vector<CFMensuration>& mesures) {
     std::vector<CPesee> liste;
     for (const CFMensuration& m : mesures) {
@@ -29,11 +20,12 @@ std::vector<CPesee> pesees(const std::vector<CFMensuration>& mesures) {
     return liste;
 }
 
-} // namespace
-
 std::optional<CPerte> pertePoids(const std::vector<CFMensuration>& mesures,
                                  const CReglagePerte& reglage) {
-    const std::vector<CPesee> liste = pesees(mesures);
+    return pertePesees(pesees(mesures), reglage);
+}
+
+std::optional<CPerte> pertePesees(std::span<const CPesee> liste, const CReglagePerte& reglage) {
     if (liste.empty()) {
         return std::nullopt;
     }

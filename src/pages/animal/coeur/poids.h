@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,18 @@ struct CReglagePerte {
     int pourcent = 10;
     int jours = 30;
 };
+// The bounds of what the keeper may set.
+inline constexpr int kPourcentPerteMax = 90;
+inline constexpr int kJoursPerteMax = 365;
+
+// A weighing whose date can be read and whose weight is above 0.
+struct CPesee {
+    std::chrono::sys_days date;
+    int poids; // g
+    bool operator==(const CPesee&) const = default;
+};
+// The weighings of a list, in date order (list order among equal dates).
+std::vector<CPesee> pesees(const std::vector<CFMensuration>& mesures);
 
 // The newest weighing (its date readable, its weight above 0) against the
 // highest weight of the `jours` days before it; none without a weighing in
@@ -28,6 +41,8 @@ struct CPerte {
 };
 std::optional<CPerte> pertePoids(const std::vector<CFMensuration>& mesures,
                                  const CReglagePerte& reglage);
+// The same from weighings in date order.
+std::optional<CPerte> pertePesees(std::span<const CPesee> pesees, const CReglagePerte& reglage);
 // Whether that loss flags the animal.
 bool perteSignalee(const std::optional<CPerte>& perte, const CReglagePerte& reglage);
 // "Perte de poids : -12 % en 24 jours".

@@ -28,6 +28,10 @@ std::optional<CRythme> rythmeRepas(const std::vector<CFRepas>& repas) {
             dates.push_back(sys_days{*jour});
         }
     }
+    return rythmeDates(std::move(dates));
+}
+
+std::optional<CRythme> rythmeDates(std::vector<sys_days> dates) {
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
     if (dates.size() < 2) {

@@ -22,6 +22,8 @@ struct CRythme {
     bool operator==(const CRythme&) const = default;
 };
 std::optional<CRythme> rythmeRepas(const std::vector<CFRepas>& repas);
+// The same from the readable dates of the meals, in any order.
+std::optional<CRythme> rythmeDates(std::vector<std::chrono::sys_days> dates);
 // Days since the next meal was due; 0 or less when not late yet.
 int joursDeRetard(const CRythme& rythme, const CMoment& maintenant);
 // Whether a meal was refused.
