@@ -1,8 +1,10 @@
-// The two text files the program reads, the species database and the tips:
-// any byte string reads without a crash, within the database's capacity,
-// and every tip it announces can be looked up.
+// The text files the program reads, the species database, the tips and the
+// keeper's weight figures: any byte string reads without a crash, within the
+// database's capacity, every tip it announces can be looked up, and the
+// figures stay within their bounds.
 
 #include "cp1252.h"
+#include "pages/animal/coeur/poids.h"
 #include "pages/keeping/coeur/baseespeces.h"
 #include "tools/coeur/astuces.h"
 
@@ -26,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         for (int numero = -1; numero <= std::min(*nombre, 64); ++numero) {
             astuce(texte, numero);
         }
+    }
+    const CReglagePerte reglage = lireReglagePerte(texte);
+    if (reglage.pourcent < 1 || reglage.pourcent > kPourcentPerteMax || reglage.jours < 1 ||
+        reglage.jours > kJoursPerteMax) {
+        std::abort();
     }
     return 0;
 }

@@ -43,9 +43,8 @@ bool CVivadexApp::demarrer(const QStringList& fichiers) {
         plateforme_.message(QString::fromStdString(e.what()), kTitreInformation);
         return false;
     }
-    const auto configuration = dossierConfiguration(environnement_);
     recents_ = std::make_unique<CFichiersRecents>(
-        QString::fromStdString((*configuration / "vivadex" / "reglages.ini").string()));
+        QString::fromStdString(fichierReglages(environnement_)->string()));
     fenetre_ =
         std::make_unique<CMainFrame>(plateforme_, horloge_, demarrage.cheminDonnees, *recents_);
     if (!fenetre_->demarrer()) {

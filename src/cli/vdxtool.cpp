@@ -1,7 +1,9 @@
 // vdxtool: reads and writes fiches without the window, for keepers who
 // script and for our own checks.
 
+#include "commandes.h"
 #include "erreurarchive.h"
+#include "explorer/coeur/basesqlite.h"
 #include "fichier.h"
 #include "fichierfiche.h"
 #include "pages/keeping/coeur/genealogie.h"
@@ -18,10 +20,6 @@
 
 namespace {
 
-constexpr int kSucces = 0;
-constexpr int kEchec = 1;
-constexpr int kUsage = 2;
-
 constexpr const char* kUsageTexte =
     "usage :\n"
     "  vdxtool dump FICHE.vdx [--compact] affiche la fiche en JSON (sur une ligne)\n"
@@ -31,7 +29,9 @@ constexpr const char* kUsageTexte =
     "  vdxtool data-dump DOSSIER          affiche les données partagées en JSON\n"
     "  vdxtool data-resave DOSSIER SORTIE relit et réécrit les données partagées\n"
     "  vdxtool lier PARENT.vdx DESCENDANT.vdx...\n"
-    "                                     lie des descendants à leur père ou leur mère\n";
+    "                                     lie des descendants à leur père ou leur mère\n"
+    "  vdxtool aujourdhui DOSSIER [--json] [--perte P] [--jours J] [--date J/M/AAAA]\n"
+    "                                     les animaux à nourrir ou qui perdent du poids\n";
 
 // The fiche is written as it is visited: no copy of it is built in memory.
 int dump(const char* chemin, bool compact) {
@@ -173,8 +173,14 @@ int executer(int argc, char* argv[]) {
     if (commande == "lier" && argc >= 4) {
         return lier(argv[2], std::span(argv + 3, argv + argc));
     }
-    std::cerr << kUsageTexte;
-    return kUsage;
+    int statut = kUsage;
+    if (commande == "aujourdhui") {
+        statut = aujourdhui(std::span(argv + 2, argv + argc));
+    }
+    if (statut == kUsage) {
+        std::cerr << kUsageTexte;
+    }
+    return statut;
 }
 
 } // namespace
@@ -192,6 +198,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "JSON invalide : " << e.what() << '\n';
     } catch (const CErreurJson& e) {
         std::cerr << "JSON invalide : " << e.what() << '\n';
+    } catch (const CErreurSqlite& e) {
+        std::cerr << "L'index du cheptel n'a pu être ouvert : " << e.what() << '\n';
     } catch (const std::bad_alloc&) {
         std::cerr << "Mémoire insuffisante.\n";
     }

@@ -30,7 +30,8 @@ void creerDossier(const fs::path& dossier) {
 } // namespace
 
 CEnvironnement CEnvironnement::duProcessus() {
-    return {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")};
+    return {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME"),
+            variable("XDG_CACHE_HOME")};
 }
 
 std::optional<fs::path> dossierConfiguration(const CEnvironnement& env) {
@@ -41,6 +42,27 @@ std::optional<fs::path> dossierConfiguration(const CEnvironnement& env) {
         return fs::path(*env.home) / ".config";
     }
     return std::nullopt;
+}
+
+std::optional<fs::path> dossierCache(const CEnvironnement& env) {
+    if (env.xdgCacheHome) {
+        return fs::path(*env.xdgCacheHome) / "vivadex";
+    }
+    if (env.home) {
+        return fs::path(*env.home) / ".cache" / "vivadex";
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> fichierReglages(const CEnvironnement& env) {
+    const std::optional<fs::path> configuration = dossierConfiguration(env);
+    return configuration ? std::optional(*configuration / "vivadex" / "reglages.ini")
+                         : std::nullopt;
+}
+
+std::optional<fs::path> fichierSuivi(const CEnvironnement& env) {
+    const std::optional<fs::path> configuration = dossierConfiguration(env);
+    return configuration ? std::optional(*configuration / "vivadex" / "suivi.ini") : std::nullopt;
 }
 
 std::optional<fs::path> dossierProgrammeParDefaut(const CEnvironnement& env) {

@@ -22,12 +22,23 @@ struct CEnvironnement {
     std::optional<std::string> home;
     std::optional<std::string> xdgConfigHome;
     std::optional<std::string> xdgDataHome;
+    std::optional<std::string> xdgCacheHome;
 
     static CEnvironnement duProcessus();
 };
 
 // $XDG_CONFIG_HOME, else $HOME/.config; none when neither is set.
 std::optional<std::filesystem::path> dossierConfiguration(const CEnvironnement& env);
+
+// Where the program keeps what it can make again (the stock indexes):
+// $XDG_CACHE_HOME/vivadex, else $HOME/.cache/vivadex.
+std::optional<std::filesystem::path> dossierCache(const CEnvironnement& env);
+
+// The keeper's settings, beside the configuration file: those of the window
+// in <configuration>/vivadex/reglages.ini, the figures of the animals'
+// follow-up (weight loss) in <configuration>/vivadex/suivi.ini.
+std::optional<std::filesystem::path> fichierReglages(const CEnvironnement& env);
+std::optional<std::filesystem::path> fichierSuivi(const CEnvironnement& env);
 
 // Where a first start installs the program: $XDG_DATA_HOME/vivadex, else
 // $HOME/.local/share/vivadex.

@@ -163,6 +163,43 @@ for limite in $limites; do
     done
 done
 
+# "aujourdhui": who is due a meal or losing weight, on a given day, from the
+# index the tool keeps in its own cache here.
+export XDG_CACHE_HOME="$TRAVAIL/cache" XDG_CONFIG_HOME="$TRAVAIL/config"
+mkdir -p "$TRAVAIL/cheptel/Rack 1"
+echo '{"general": {"petitNom": "Nagini", "genre": "Python", "espece": "regius"},
+  "repas": [{"date": "6/11/2026"}, {"date": "13/11/2026"}, {"date": "20/11/2026"},
+            {"date": "27/11/2026"}]}' >"$TRAVAIL/nagini.json"
+echo '{"general": {"petitNom": "Maigre"},
+  "mensurations": [{"date": "1/11/2026", "poids": "1050"}, {"date": "25/11/2026", "poids": "924"}]}' \
+    >"$TRAVAIL/maigre.json"
+"$VDXTOOL" build "$TRAVAIL/nagini.json" "$TRAVAIL/cheptel/Rack 1/Nagini.vdx"
+"$VDXTOOL" build "$TRAVAIL/maigre.json" "$TRAVAIL/cheptel/Maigre.vdx"
+printf 'abîmée' >"$TRAVAIL/cheptel/Abîmée.vdx"
+attendre_statut 0 "aujourdhui" "$VDXTOOL" aujourdhui "$TRAVAIL/cheptel" --date 12/12/2026
+for attendu in "Aujourd'hui (12/12/2026), 2 animaux à suivre :" \
+    "  Nagini (Python regius) : Repas en retard de 8 jours — Rack 1/Nagini.vdx" \
+    "  Maigre : Perte de poids : -12 % en 24 jours — Maigre.vdx" "Fiches illisibles :"; do
+    grep -qxF "$attendu" "$TRAVAIL/sortie" || echoue "aujourdhui ne dit pas : $attendu"
+done
+grep -q "^  Abîmée.vdx : " "$TRAVAIL/sortie" || echoue "aujourdhui ne liste pas la fiche illisible"
+attendre_statut 0 "aujourdhui --json" "$VDXTOOL" aujourdhui "$TRAVAIL/cheptel" --json --perte 20 \
+    --date 4/12/2026
+for attendu in '"date": "4/12/2026"' '"pourcent": 20' '"nom": "Nagini"' '"retardRepas": 0' \
+    '"prochainRepas": "4/12/2026"' '"perte": null' '"fiche": "Abîmée.vdx"'; do
+    grep -qF "$attendu" "$TRAVAIL/sortie" || echoue "aujourdhui --json sans $attendu"
+done
+! grep -qF '"Maigre"' "$TRAVAIL/sortie" || echoue "aujourdhui --json signale une perte sous le seuil"
+printf 'PertePourcent=5\n' >"$TRAVAIL/suivi.ini"
+mkdir -p "$XDG_CONFIG_HOME/vivadex" && mv "$TRAVAIL/suivi.ini" "$XDG_CONFIG_HOME/vivadex/"
+attendre_statut 0 "aujourdhui aux réglages du gardien" "$VDXTOOL" aujourdhui "$TRAVAIL/cheptel" \
+    --json --date 26/11/2026
+grep -qF '"pourcent": 5' "$TRAVAIL/sortie" || echoue "aujourdhui sans les réglages du gardien"
+attendre_statut 2 "aujourdhui sans dossier" "$VDXTOOL" aujourdhui --json
+attendre_statut 2 "aujourdhui, perte hors bornes" "$VDXTOOL" aujourdhui "$TRAVAIL/cheptel" --perte 0
+attendre_statut 2 "aujourdhui, date illisible" "$VDXTOOL" aujourdhui "$TRAVAIL/cheptel" --date demain
+attendre_statut 1 "aujourdhui, dossier absent" "$VDXTOOL" aujourdhui "$TRAVAIL/absent"
+
 attendre_statut 2 "sans commande" "$VDXTOOL"
 attendre_statut 2 "commande inconnue" "$VDXTOOL" lire x
 

@@ -29,14 +29,19 @@ TEST(Configuration, ValueOfTheKey) {
 }
 
 TEST(Configuration, FoldersFollowTheXdgRules) {
-    CEnvironnement env{"/home/k", std::nullopt, std::nullopt};
+    CEnvironnement env{"/home/k", std::nullopt, std::nullopt, std::nullopt};
     EXPECT_EQ(dossierConfiguration(env), std::filesystem::path("/home/k/.config"));
     EXPECT_EQ(dossierProgrammeParDefaut(env),
               std::filesystem::path("/home/k/.local/share/vivadex"));
+    EXPECT_EQ(dossierCache(env), std::filesystem::path("/home/k/.cache/vivadex"));
+    EXPECT_EQ(fichierReglages(env), std::filesystem::path("/home/k/.config/vivadex/reglages.ini"));
+    EXPECT_EQ(fichierSuivi(env), std::filesystem::path("/home/k/.config/vivadex/suivi.ini"));
     env.xdgConfigHome = "/xdg/config";
     env.xdgDataHome = "/xdg/data";
+    env.xdgCacheHome = "/xdg/cache";
     EXPECT_EQ(dossierConfiguration(env), std::filesystem::path("/xdg/config"));
     EXPECT_EQ(dossierProgrammeParDefaut(env), std::filesystem::path("/xdg/data/vivadex"));
+    EXPECT_EQ(dossierCache(env), std::filesystem::path("/xdg/cache/vivadex"));
     EXPECT_EQ(dossierConfiguration(CEnvironnement{}), std::nullopt);
     EXPECT_EQ(prefixeDonnees("/opt/vivadex"), "/opt/vivadex/Data/D");
 }
@@ -59,7 +64,7 @@ TEST(Configuration, FirstStartInstallsAndKeepsWhatIsThere) {
 
 TEST(Configuration, AMissingDataFolderIsMadeAgain) {
     CDossierTemporaire dossier;
-    const CEnvironnement env{dossier.chemin().string(), std::nullopt, std::nullopt};
+    const CEnvironnement env{dossier.chemin().string(), std::nullopt, std::nullopt, std::nullopt};
     const std::vector<CFichierLivre> livres{{"DTips.dat", {'1', '\n'}}};
     const CDemarrage premier = preparerDemarrage(env, livres);
     EXPECT_TRUE(premier.premierDemarrage);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <sqlite3.h>
@@ -186,14 +185,6 @@ std::optional<std::int32_t> jourOuRien(const CRequete& r, int colonne) {
 }
 
 } // namespace
-
-fs::path dossierCacheUtilisateur() {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
-        return fs::path(cache) / "vivadex";
-    }
-    const char* maison = std::getenv("HOME");
-    return fs::path(maison != nullptr ? maison : "/tmp") / ".cache" / "vivadex";
-}
 
 // The statements of one write, in one transaction committed now and then.
 class CIndexCheptel::CEcriture {
@@ -518,6 +509,10 @@ void CIndexCheptel::actualiserFichesSansReprise(const std::vector<std::string>& 
 
 std::vector<CFicheIndexee> CIndexCheptel::fiches() {
     return lireFiches("ORDER BY chemin");
+}
+
+std::vector<CFicheIndexee> CIndexCheptel::illisibles() {
+    return lireFiches("WHERE refus IS NOT NULL ORDER BY chemin");
 }
 
 std::vector<CFicheIndexee> CIndexCheptel::fichesASuivre(std::int32_t aujourdhui,

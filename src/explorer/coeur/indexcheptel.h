@@ -21,9 +21,6 @@ class CBaseSqlite;
 // One object is one connection: use it from one thread at a time. Another
 // process (vdxtool, a second window) may use the same file meanwhile.
 
-// "$XDG_CACHE_HOME/vivadex", else "$HOME/.cache/vivadex".
-std::filesystem::path dossierCacheUtilisateur();
-
 // A fiche as the index knows it.
 struct CFicheIndexee {
     std::string chemin;               // within the stock: "Rack 1/Kaa.vdx"
@@ -68,6 +65,8 @@ public:
 
     // Every fiche indexed, in path order.
     std::vector<CFicheIndexee> fiches();
+    // Those that could not be read, in path order.
+    std::vector<CFicheIndexee> illisibles();
     // Those that may be due a meal on the day `aujourdhui` (days from
     // 1/1/1970) or have lost `pourcentPerte` % of their weight: read and
     // present; in no set order.

@@ -1,3 +1,4 @@
+#include "dossiertemporaire.h"
 #include "enregistrements.h"
 #include "pages/animal/coeur/poids.h"
 
@@ -80,4 +81,30 @@ TEST(Poids, AWeighingFarFromThePreviousOneIsDoubtful) {
                                                                  {"?", "10500", true}}) {
         EXPECT_EQ(peseeDouteuse(mesures, date, poids), douteuse) << date << " " << poids;
     }
+}
+
+TEST(Poids, TheKeepersFiguresReadBackAndWithinBounds) {
+    EXPECT_EQ(texteReglagePerte({12, 45}), "PertePourcent=12\nPerteJours=45\n");
+    const CReglagePerte relu = lireReglagePerte(texteReglagePerte({12, 45}));
+    EXPECT_EQ(relu.pourcent, 12);
+    EXPECT_EQ(relu.jours, 45);
+    for (const auto& [contenu, pourcent, jours] : std::vector<std::tuple<const char*, int, int>>{
+             {"", 10, 30},
+             {"PertePourcent=25\r\nautre=1\nPerteJours=7\r\n", 25, 7},
+             {"PertePourcent=0\nPerteJours=99999999999\n", 1, kJoursPerteMax},
+             {"PertePourcent=95\nPerteJours=400", kPourcentPerteMax, kJoursPerteMax},
+             {"PertePourcent=-5\nPerteJours=dix\n", 10, 30},
+             {"PertePourcent=\n PerteJours=12\n", 10, 30}}) {
+        const CReglagePerte r = lireReglagePerte(contenu);
+        EXPECT_EQ(r.pourcent, pourcent) << contenu;
+        EXPECT_EQ(r.jours, jours) << contenu;
+    }
+    CDossierTemporaire dossier;
+    const auto fichier = dossier / "config/vivadex/suivi.ini";
+    EXPECT_EQ(chargerReglagePerte(fichier).pourcent, 10);
+    enregistrerReglagePerte(fichier, {15, 60});
+    EXPECT_EQ(chargerReglagePerte(fichier).jours, 60);
+    std::filesystem::remove(fichier);
+    std::filesystem::create_directory(fichier);
+    EXPECT_EQ(chargerReglagePerte(fichier).jours, 30);
 }

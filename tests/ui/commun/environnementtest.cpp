@@ -8,7 +8,7 @@ CInstallationTest::CInstallationTest() {
 }
 
 CEnvironnement CInstallationTest::environnement() const {
-    return {dossier_.path().toStdString(), std::nullopt, std::nullopt};
+    return {dossier_.path().toStdString(), std::nullopt, std::nullopt, std::nullopt};
 }
 
 QString CInstallationTest::programme() const {

@@ -1,10 +1,69 @@
 #include "poids.h"
 
+#include "fichier.h"
 #include "valeurs.h"
 
 #include <algorithm>
 
 using namespace std::chrono;
+
+namespace {
+
+constexpr std::string_view kClePourcent = "PertePourcent=";
+constexpr std::string_view kCleJours = "PerteJours=";
+
+} // namespace
+
+CReglagePerte lireReglagePerte(std::string_view contenu) {
+    CReglagePerte reglage;
+    while (!contenu.empty()) {
+        const std::size_t fin = contenu.find('\n');
+        std::string_view ligne = contenu.substr(0, fin);
+        contenu = fin == std::string_view::npos ? std::string_view() : contenu.substr(fin + 1);
+        while (!ligne.empty() && estBlanc(ligne.back())) {
+            ligne.remove_suffix(1);
+        }
+        const auto valeur = [&](std::string_view cle, int& champ, int maximum) {
+            if (!ligne.starts_with(cle)) {
+                return;
+            }
+            const std::string_view texte = ligne.substr(cle.size());
+            if (!texte.empty() && std::all_of(texte.begin(), texte.end(), estChiffre)) {
+                champ = std::clamp(texte.size() > 4 ? maximum : entierEnTete(texte), 1, maximum);
+            }
+        };
+        valeur(kClePourcent, reglage.pourcent, kPourcentPerteMax);
+        valeur(kCleJours, reglage.jours, kJoursPerteMax);
+    }
+    return reglage;
+}
+
+std::string texteReglagePerte(const CReglagePerte& reglage) {
+    return std::string(kClePourcent) + std::to_string(reglage.pourcent) + "\n" +
+           std::string(kCleJours) + std::to_string(reglage.jours) + "\n";
+}
+
+CReglagePerte chargerReglagePerte(const std::filesystem::path& fichier) {
+    constexpr std::size_t kTailleMax = 4096;
+    std::error_code absent;
+    if (!std::filesystem::exists(fichier, absent)) {
+        return {};
+    }
+    try {
+        const std::vector<std::uint8_t> octets = lireFichier(fichier, kTailleMax);
+        return lireReglagePerte({reinterpret_cast<const char*>(octets.data()), octets.size()});
+    } catch (const CErreurFichier&) {
+        return {};
+    }
+}
+
+void enregistrerReglagePerte(const std::filesystem::path& fichier, const CReglagePerte& reglage) {
+    std::error_code erreur;
+    std::filesystem::create_directories(fichier.parent_path(), erreur);
+    const std::string texte = texteReglagePerte(reglage);
+    ecrireFichierAtomique(
+        fichier, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()));
+}
 
 std::vector<CPesee> pesees(const std::vector<CFMensuration>& mesures) {
     std::vector<CPesee> liste;

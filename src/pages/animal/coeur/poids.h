@@ -3,9 +3,11 @@
 #include "fmensuration.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The weight of an animal over time, from its measurements.
@@ -19,6 +21,15 @@ struct CReglagePerte {
 // The bounds of what the keeper may set.
 inline constexpr int kPourcentPerteMax = 90;
 inline constexpr int kJoursPerteMax = 365;
+// The keeper's figures as the file "suivi.ini" holds them, lines
+// "PertePourcent=10" and "PerteJours=30": a missing or unreadable value is
+// the default, one out of bounds is brought within them.
+CReglagePerte lireReglagePerte(std::string_view contenu);
+std::string texteReglagePerte(const CReglagePerte& reglage);
+// From the file; the defaults when it is missing or cannot be read.
+CReglagePerte chargerReglagePerte(const std::filesystem::path& fichier);
+// Written whole, its folder made when missing; throws CErreurFichier.
+void enregistrerReglagePerte(const std::filesystem::path& fichier, const CReglagePerte& reglage);
 
 // A weighing whose date can be read and whose weight is above 0.
 struct CPesee {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+// The commands of vdxtool that work over a stock folder, each given the
+// arguments after its name; they return the tool's exit status and throw
+// what main reports.
+inline constexpr int kSucces = 0;
+inline constexpr int kEchec = 1;
+inline constexpr int kUsage = 2;
+
+// "aujourdhui DOSSIER [--json] [--perte P] [--jours J] [--date J/M/AAAA]"
+int aujourdhui(std::span<char* const> arguments);
