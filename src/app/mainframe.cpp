@@ -60,10 +60,11 @@ constexpr int kDelaiSauvegarde = 1000;
 } // namespace
 
 CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::string cheminDonnees,
-                       CFichiersRecents& recents, QWidget* parent)
+                       CFichiersRecents& recents, CEmplacements emplacements, QWidget* parent)
     : QMainWindow(parent), plateforme_(plateforme), horloge_(horloge),
-      cheminDonnees_(std::move(cheminDonnees)),
-      recents_(recents), contexte_{plateforme_, persistant_, horloge_, cheminDonnees_},
+      cheminDonnees_(std::move(cheminDonnees)), recents_(recents),
+      contexte_{plateforme_, persistant_, horloge_, cheminDonnees_,
+                [](const std::string&) { return false; }, std::move(emplacements)},
       commandes_(new CCommandes(this)), zone_(new QMdiArea(this)),
       fiches_(new CGestionFiches(*zone_, contexte_, recents_, this)),
       sauvegarde_(new QTimer(this)) {

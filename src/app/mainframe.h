@@ -30,7 +30,8 @@ public:
     static constexpr const char* kAdresseSite = "https://www.vivadex.org/documentation";
 
     CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::string cheminDonnees,
-               CFichiersRecents& recents, QWidget* parent = nullptr);
+               CFichiersRecents& recents, CEmplacements emplacements = {},
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Loads the shared data and schedules the start-up work; false when the

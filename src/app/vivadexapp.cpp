@@ -45,8 +45,13 @@ bool CVivadexApp::demarrer(const QStringList& fichiers) {
     }
     recents_ = std::make_unique<CFichiersRecents>(
         QString::fromStdString(fichierReglages(environnement_)->string()));
-    fenetre_ =
-        std::make_unique<CMainFrame>(plateforme_, horloge_, demarrage.cheminDonnees, *recents_);
+    CEmplacements emplacements;
+    if (const auto cache = dossierCache(environnement_)) {
+        emplacements.cache = *cache;
+    }
+    emplacements.suivi = fichierSuivi(environnement_).value_or(std::filesystem::path());
+    fenetre_ = std::make_unique<CMainFrame>(plateforme_, horloge_, demarrage.cheminDonnees,
+                                            *recents_, emplacements);
     if (!fenetre_->demarrer()) {
         fenetre_.reset();
         return false;

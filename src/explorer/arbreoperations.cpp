@@ -2,6 +2,7 @@
 #include "explorer/arbreview.h"
 #include "explorer/coeur/arborescence.h"
 #include "explorer/coeur/groupes.h"
+#include "explorer/indexeur.h"
 #include "explorer/infosgroupe.h"
 #include "pages/animal/coeur/repas.h"
 #include "pages/animal/nouveauquotidien.h"
@@ -56,6 +57,10 @@ std::size_t CArbreView::appliquerAuxCoches(const CChangementFiche& changement) {
     };
     const CBilanLot bilan = appliquerAuxFiches(chemins, changement, suivi);
     progression.reset();
+    // "Aujourd'hui" follows at once, from these fiches alone.
+    if (indexeur_ != nullptr) {
+        indexeur_->actualiserFiches(chemins);
+    }
 
     const auto liste = [this](const std::vector<std::string>& chemins) {
         QString texte;

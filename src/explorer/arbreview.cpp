@@ -4,14 +4,19 @@
 #include "explorer/coeur/arborescence.h"
 #include "explorer/coeur/groupes.h"
 #include "explorer/coeur/resume.h"
+#include "explorer/indexeur.h"
+#include "explorer/panneauaujourdhui.h"
 #include "fichier.h"
 #include "fichierfiche.h"
+#include "pages/animal/coeur/poids.h"
+#include "pages/animal/coeur/rythme.h"
 #include "persistant.h"
 #include "widgets/plateforme.h"
 #include "widgets/valeur.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -92,7 +99,10 @@ void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
                    QList<QTreeWidgetItem*>& hauts, const QIcon& dossier, const QIcon& fichier) {
     for (const CNoeud& n : noeuds) {
         auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(n.nom)});
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        // A folder's box checks or unchecks all it holds, and shows when
+        // only some of it is checked.
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable |
+                       (n.dossier ? Qt::ItemIsAutoTristate : Qt::NoItemFlags));
         item->setCheckState(0, Qt::Unchecked);
         item->setIcon(0, n.dossier ? dossier : fichier);
         item->setData(0, kRoleDossier, n.dossier);
@@ -112,7 +122,9 @@ void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
 
 CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     : QWidget(parent), contexte_(contexte), groupes_(new QComboBox(this)),
-      arbre_(new QTreeWidget(this)), lien_(new QLabel(this)) {
+      arbre_(new QTreeWidget(this)), lien_(new QLabel(this)), prochainRepas_(creerCaseValeur(this)),
+      alertePoids_(new QLabel(this)), aujourdhui_(new CPanneauAujourdhui(this)),
+      veille_(new QFileSystemWatcher(this)), attenteVeille_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Explorateur du cheptel"));
     auto* titre = new QLabel(QStringLiteral("Explorateur du cheptel"), this);
     QFont police = titre->font();
@@ -126,7 +138,13 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(titre);
     gauche->addWidget(groupes_);
-    gauche->addWidget(arbre_, 1);
+    auto* partage = new QSplitter(Qt::Vertical, this);
+    partage->addWidget(arbre_);
+    partage->addWidget(aujourdhui_);
+    partage->setStretchFactor(0, 3);
+    partage->setStretchFactor(1, 2);
+    partage->setChildrenCollapsible(false);
+    gauche->addWidget(partage, 1);
 
     auto* options = new QGroupBox(QStringLiteral("Options"), this);
     auto* grille = new QGridLayout(options);
@@ -182,6 +200,13 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
                        ligne({resume_[17], texte("jours")}));
     formulaire->addRow(QStringLiteral("Terrarium :"), resume_[18]);
     formulaire->addRow(QStringLiteral("Type :"), resume_[19]);
+    prochainRepas_->setAccessibleName(QStringLiteral("Prochain repas"));
+    formulaire->addRow(QStringLiteral("Prochain repas :"), prochainRepas_);
+    alertePoids_->setTextFormat(Qt::PlainText);
+    alertePoids_->setWordWrap(true);
+    alertePoids_->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold;"));
+    alertePoids_->hide();
+    formulaire->addRow(alertePoids_);
 
     auto* disposition = new QHBoxLayout(this);
     disposition->addLayout(gauche, 3);
@@ -192,6 +217,25 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     connect(arbre_, &QTreeWidget::itemDoubleClicked, this, &CArbreView::ouvrirSelection);
     arbre_->installEventFilter(this);
     connect(groupes_, &QComboBox::activated, this, &CArbreView::choisirGroupe);
+    connect(aujourdhui_, &CPanneauAujourdhui::ficheChoisie, this, &CArbreView::selectionnerFiche);
+    connect(aujourdhui_, &CPanneauAujourdhui::ficheOuverte, this, [this](const QString& chemin) {
+        if (selectionnerFiche(chemin)) {
+            ouvrirSelection(selection());
+        }
+    });
+    connect(aujourdhui_, &CPanneauAujourdhui::cocherDemande, this, &CArbreView::cocherAujourdhui);
+    connect(aujourdhui_, &CPanneauAujourdhui::actualiserDemande, this, &CArbreView::actualiser);
+    // Changes made outside the explorer (a fiche saved, a file copied in)
+    // come in bursts: the folders named are read once the burst is over.
+    attenteVeille_->setSingleShot(true);
+    attenteVeille_->setInterval(300);
+    connect(veille_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& dossier) {
+        if (!dossiersChanges_.contains(dossier)) {
+            dossiersChanges_ << dossier;
+        }
+        attenteVeille_->start();
+    });
+    connect(attenteVeille_, &QTimer::timeout, this, &CArbreView::dossiersChanges);
     construire();
 }
 
@@ -234,6 +278,105 @@ void CArbreView::construire() {
                   hauts, dossier, fichier);
     arbre_->addTopLevelItems(hauts);
     remplirGroupes(QStringLiteral("Sélectionnez un groupe"));
+    suivreCheptel();
+}
+
+void CArbreView::suivreCheptel() {
+    if (indexeur_ == nullptr || racineIndexee_ != racine()) {
+        delete indexeur_;
+        racineIndexee_ = racine();
+        indexeur_ = new CIndexeur(contexte_.emplacements.cache, racine(), contexte_.horloge,
+                                  contexte_.emplacements.suivi, this);
+        connect(indexeur_, &CIndexeur::progression, aujourdhui_, &CPanneauAujourdhui::progresser);
+        connect(indexeur_, &CIndexeur::listePrete, aujourdhui_, &CPanneauAujourdhui::afficher);
+        connect(indexeur_, &CIndexeur::indisponible, aujourdhui_,
+                &CPanneauAujourdhui::signalerIndisponible);
+        // What the index knew is shown at once, then brought up to date.
+        indexeur_->recalculer();
+    }
+    indexeur_->actualiser();
+    // A stock of thousands of folders is refreshed on demand beyond these.
+    constexpr int kDossiersVeilles = 2000;
+    QStringList dossiers{QString::fromStdString(racine())};
+    std::function<void(QTreeWidgetItem*)> visiter = [&](QTreeWidgetItem* item) {
+        if (estDossier(item) && dossiers.size() < kDossiersVeilles) {
+            dossiers << QString::fromStdString(cheminDe(item));
+            for (int i = 0; i < item->childCount(); ++i) {
+                visiter(item->child(i));
+            }
+        }
+    };
+    for (int i = 0; i < arbre_->topLevelItemCount(); ++i) {
+        visiter(arbre_->topLevelItem(i));
+    }
+    if (!veille_->directories().isEmpty()) {
+        veille_->removePaths(veille_->directories());
+    }
+    veille_->addPaths(dossiers);
+}
+
+void CArbreView::dossiersChanges() {
+    for (const QString& dossier : std::as_const(dossiersChanges_)) {
+        indexeur_->actualiserDossier(dossier.toStdString());
+    }
+    dossiersChanges_.clear();
+}
+
+void CArbreView::actualiser() {
+    const std::vector<std::string> coches = collecterCoches();
+    construire();
+    cocher(coches);
+}
+
+QTreeWidgetItem* CArbreView::itemDe(const std::string& relatif) const {
+    QTreeWidgetItem* trouve = nullptr;
+    std::size_t debut = 0;
+    while (debut <= relatif.size()) {
+        const std::size_t fin = std::min(relatif.find('/', debut), relatif.size());
+        const QString nom = QString::fromStdString(relatif.substr(debut, fin - debut));
+        QTreeWidgetItem* suivant = nullptr;
+        const int enfants = trouve != nullptr ? trouve->childCount() : arbre_->topLevelItemCount();
+        for (int i = 0; i < enfants && suivant == nullptr; ++i) {
+            QTreeWidgetItem* item = trouve != nullptr ? trouve->child(i) : arbre_->topLevelItem(i);
+            if (item->text(0) == nom) {
+                suivant = item;
+            }
+        }
+        if (suivant == nullptr) {
+            return nullptr;
+        }
+        trouve = suivant;
+        debut = fin + 1;
+    }
+    return trouve;
+}
+
+bool CArbreView::selectionnerFiche(const QString& chemin) {
+    QTreeWidgetItem* item = itemDe(chemin.toStdString());
+    if (item == nullptr) {
+        // A fiche added outside the explorer: the tree is read again.
+        actualiser();
+        item = itemDe(chemin.toStdString());
+    }
+    if (item == nullptr) {
+        return false;
+    }
+    arbre_->setCurrentItem(item);
+    arbre_->scrollToItem(item);
+    return true;
+}
+
+void CArbreView::cocherAujourdhui() {
+    std::vector<std::string> chemins;
+    for (const std::string& relatif : aujourdhui_->chemins()) {
+        chemins.push_back(cheminComplet(racine(), {relatif}));
+    }
+    cocher(chemins);
+    for (const std::string& relatif : aujourdhui_->chemins()) {
+        if (QTreeWidgetItem* item = itemDe(relatif)) {
+            arbre_->scrollToItem(item);
+        }
+    }
 }
 
 void CArbreView::remplirGroupes(const QString& premier) {
@@ -280,10 +423,10 @@ void CArbreView::cocher(const std::vector<std::string>& chemins) {
 }
 
 std::vector<std::string> CArbreView::collecterCoches() {
+    // Gathered first, then cleared: clearing a folder clears all it holds.
     std::vector<std::string> chemins;
     std::function<void(QTreeWidgetItem*)> visiter = [&](QTreeWidgetItem* item) {
         if (item->checkState(0) == Qt::Checked) {
-            item->setCheckState(0, Qt::Unchecked);
             chemins.push_back(cheminDe(item));
         }
         for (int i = 0; i < item->childCount(); ++i) {
@@ -292,6 +435,9 @@ std::vector<std::string> CArbreView::collecterCoches() {
     };
     for (int i = 0; i < arbre_->topLevelItemCount(); ++i) {
         visiter(arbre_->topLevelItem(i));
+    }
+    for (int i = 0; i < arbre_->topLevelItemCount(); ++i) {
+        arbre_->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
     }
     return chemins;
 }
@@ -319,12 +465,27 @@ void CArbreView::afficherResume() {
         return;
     }
     CResume resume = resumeInconnu();
+    QString prochain = QStringLiteral("?");
+    QString alerte;
     try {
-        resume = resumer(lireFiche(lireOctetsFiche(cheminDe(item))).fiche,
-                         contexte_.horloge.maintenant());
+        const CFicheVivadex fiche = lireFiche(lireOctetsFiche(cheminDe(item))).fiche;
+        const CMoment maintenant = contexte_.horloge.maintenant();
+        resume = resumer(fiche, maintenant);
+        if (const auto rythme = rythmeRepas(fiche.repas)) {
+            prochain = QString::fromStdString(texteEcheance(*rythme, maintenant));
+        }
+        const CReglagePerte reglage = chargerReglagePerte(contexte_.emplacements.suivi);
+        if (const auto perte = pertePoids(fiche.mensurations, reglage);
+            perteSignalee(perte, reglage)) {
+            alerte = QString::fromStdString(textePerte(*perte));
+        }
     } catch (const CErreurFichier&) {
     } catch (const CErreurArchive&) {
     }
+    prochainRepas_->setText(prochain);
+    prochainRepas_->setCursorPosition(0);
+    alertePoids_->setText(alerte);
+    alertePoids_->setVisible(!alerte.isEmpty());
     for (std::size_t i = 0; i < kChampsResume.size(); ++i) {
         resume_[i]->setText(QString::fromStdString(resume.*kChampsResume[i]));
         resume_[i]->setCursorPosition(0);

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+class CIndexeur;
+class CPanneauAujourdhui;
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -78,6 +82,19 @@ public:
     std::vector<std::string> collecterCoches();
     // Checks the items of these paths.
     void cocher(const std::vector<std::string>& chemins);
+    // "Aujourd'hui", beside the tree, and the index it is read from.
+    CPanneauAujourdhui* aujourdhui() const { return aujourdhui_; }
+    CIndexeur* indexeur() const { return indexeur_; }
+    // The next meal due and the weight warning of the selected animal.
+    QLineEdit* prochainRepas() const { return prochainRepas_; }
+    QLabel* alertePoids() const { return alertePoids_; }
+    // Selects the item of a path within the stock; false when the tree,
+    // read again, still does not show it.
+    bool selectionnerFiche(const QString& chemin);
+    // "Cocher la liste": the animals of "Aujourd'hui" checked for a bulk entry.
+    void cocherAujourdhui();
+    // Reads the tree again and refreshes the index in the background.
+    void actualiser();
 
 protected:
     // Enter on a fiche of the tree opens it, as a double click does.
@@ -90,6 +107,11 @@ private:
     void remplirGroupes(const QString& premier);
     void afficherResume();
     void ouvrirSelection(QTreeWidgetItem* item);
+    QTreeWidgetItem* itemDe(const std::string& relatif) const;
+    // The index of the stock shown, made when the stock changed; the
+    // folders watched for changes made outside the explorer.
+    void suivreCheptel();
+    void dossiersChanges();
     void message(const QString& texte) const;
     // Gives a change to every checked fiche, with a progress dialog over
     // many, then says what became of them. Returns the fiches changed.
@@ -105,4 +127,12 @@ private:
     std::vector<QPushButton*> boutons_;
     std::vector<QLineEdit*> resume_;
     QLabel* lien_;
+    QLineEdit* prochainRepas_;
+    QLabel* alertePoids_;
+    CPanneauAujourdhui* aujourdhui_;
+    CIndexeur* indexeur_ = nullptr;
+    std::string racineIndexee_;
+    QFileSystemWatcher* veille_;
+    QTimer* attenteVeille_;
+    QStringList dossiersChanges_;
 };

@@ -8,6 +8,15 @@ class CHorloge;
 class CPersistant;
 class CPlateforme;
 
+// Where the keeper's own files lie, outside the program's folder: the
+// cache of the stock indexes and the figures of the animals' follow-up.
+// Without a main window (in tests), a cache in the temporary folder and
+// the default figures.
+struct CEmplacements {
+    std::filesystem::path cache = std::filesystem::temp_directory_path() / "vivadex-cache";
+    std::filesystem::path suivi;
+};
+
 // What the pages and dialogs reach through the main window: the platform,
 // the shared data, the clock and the data-file prefix, and whether a fiche
 // file is open in a window (without a main window, none is).
@@ -17,6 +26,7 @@ struct CContexte {
     const CHorloge& horloge;
     std::string cheminDonnees;
     std::function<bool(const std::string&)> ficheOuverte = [](const std::string&) { return false; };
+    CEmplacements emplacements{};
 };
 
 // The program's folder, above its "Data" folder.

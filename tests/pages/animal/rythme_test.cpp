@@ -78,6 +78,12 @@ TEST(Rythme, UsualIntervalFromRealLists) {
         EXPECT_EQ(rythme->prochain, lireDate(c.prochain));
         EXPECT_EQ(joursDeRetard(*rythme, kCeSoir), c.retard);
     }
+    const CRythme rythme{7, year{2026} / 11 / 29, year{2026} / 12 / 6};
+    EXPECT_EQ(texteEcheance(rythme, kCeSoir), "6/12/2026 (en retard de 6 jours)");
+    EXPECT_EQ(texteEcheance(rythme, CMoment{2026, 12, 7, 8, 0, 0}),
+              "6/12/2026 (en retard de 1 jour)");
+    EXPECT_EQ(texteEcheance(rythme, CMoment{2026, 12, 6, 8, 0, 0}), "6/12/2026 (aujourd'hui)");
+    EXPECT_EQ(texteEcheance(rythme, CMoment{2026, 12, 1, 8, 0, 0}), "6/12/2026");
 }
 
 TEST(Rythme, RefusedMeals) {

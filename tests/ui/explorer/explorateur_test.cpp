@@ -1,10 +1,13 @@
 #include "enregistrements.h"
 #include "explorer/arbreview.h"
+#include "explorer/indexeur.h"
 #include "explorer/infosgroupe.h"
 #include "explorer/optionscheptel.h"
+#include "explorer/panneauaujourdhui.h"
 #include "fichier.h"
 #include "fichierfiche.h"
 #include "horloge.h"
+#include "pages/animal/coeur/poids.h"
 #include "pages/animal/nouveaurepas.h"
 #include "pages/animal/nouveausoins.h"
 #include "persistant.h"
@@ -104,6 +107,8 @@ private slots:
     void copiesOfAModel();
     void optionsOfTheStock();
     void aFicheLinkedFromOutsideShowsWhereItLives();
+    void aFolderChecksAllItHolds();
+    void todayListsWhoIsDueAndFollowsTheMeals();
 
 private:
     void preparer() override;
@@ -139,11 +144,15 @@ void TestExplorateur::preparer() {
     persistant_.repertoireCheptel = racine_.toStdString();
     horloge_.fixer(CMoment{2026, 12, 12, 10, 0, 0});
     contexte_ = std::make_unique<CContexte>(CContexte{plateforme(), persistant_, horloge_, "/D/"});
+    contexte_->emplacements = {racine_.toStdString() + "-cache",
+                               racine_.toStdString() + "-suivi.ini"};
     vue_ = std::make_unique<CArbreView>(*contexte_);
 }
 
 void TestExplorateur::terminer() {
     vue_.reset();
+    QDir(racine_ + "-cache").removeRecursively();
+    QFile::remove(racine_ + "-suivi.ini");
 }
 
 void TestExplorateur::cocher(const QString& relatif) {
@@ -580,4 +589,89 @@ void TestExplorateur::aFicheLinkedFromOutsideShowsWhereItLives() {
     QCOMPARE(vue_->valeursResume().first(), QStringLiteral("Loin"));
     choisir("Serpents/boa.vdx");
     QVERIFY(vue_->lien()->isHidden());
+}
+
+void TestExplorateur::aFolderChecksAllItHolds() {
+    cocher("Serpents");
+    for (const char* c : {"Serpents/abîmée.vdx", "Serpents/boa.vdx", "Serpents/python.vdx"}) {
+        QCOMPARE(item(vue_->arbre(), c)->checkState(0), Qt::Checked);
+    }
+    item(vue_->arbre(), "Serpents/boa.vdx")->setCheckState(0, Qt::Unchecked);
+    QCOMPARE(item(vue_->arbre(), "Serpents")->checkState(0), Qt::PartiallyChecked);
+    QCOMPARE(vue_->collecterCoches(),
+             (std::vector<std::string>{chemin("Serpents/abîmée.vdx").toStdString(),
+                                       chemin("Serpents/python.vdx").toStdString()}));
+    QCOMPARE(item(vue_->arbre(), "Serpents")->checkState(0), Qt::Unchecked);
+    // A whole folder checked gives the folder and every fiche in it.
+    cocher("Serpents");
+    QCOMPARE(vue_->collecterCoches().size(), std::size_t{4});
+    item(vue_->arbre(), "Serpents")->setCheckState(0, Qt::Checked);
+    item(vue_->arbre(), "Serpents")->setCheckState(0, Qt::Unchecked);
+    QCOMPARE(item(vue_->arbre(), "Serpents/python.vdx")->checkState(0), Qt::Unchecked);
+}
+
+void TestExplorateur::todayListsWhoIsDueAndFollowsTheMeals() {
+    CFicheVivadex kaa;
+    kaa.general.petitNom = "Kaa";
+    kaa.general.genre = "Python";
+    kaa.general.espece = "regius";
+    for (const char* date : {"1/11/2026", "8/11/2026", "15/11/2026", "22/11/2026", "29/11/2026"}) {
+        kaa.repas.push_back(repas(date));
+    }
+    enregistrerFiche(chemin("Serpents/kaa.vdx").toStdString(), kaa);
+    CFicheVivadex gecko;
+    gecko.general.petitNom = "Gecko";
+    gecko.mensurations = {mesure("1/11/2026", "1050"), mesure("25/11/2026", "924")};
+    enregistrerFiche(chemin("Lézards.2003/gecko.vdx").toStdString(), gecko);
+    vue_->actualiser();
+    QTreeWidget* liste = vue_->aujourdhui()->liste();
+    const auto textes = [liste] {
+        QStringList l;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = liste->topLevelItem(i);
+            l << it->text(0) + " | " + it->text(1) + " | " + it->text(2);
+        }
+        return l;
+    };
+    QTRY_COMPARE(textes(), QStringList({"Kaa | Python regius | Repas en retard de 6 jours",
+                                        "Gecko |  | Perte de poids : -12 % en 24 jours",
+                                        "Serpents/abîmée.vdx |  | Fiche illisible"}));
+    QCOMPARE(vue_->aujourdhui()->etat()->text(),
+             QStringLiteral("2 animaux à suivre. 1 fiche(s) illisible(s)."));
+
+    // A line selects its fiche, whose summary says when and how much.
+    liste->setCurrentItem(liste->topLevelItem(0));
+    QCOMPARE(QString::fromStdString(vue_->cheminDe(vue_->arbre()->currentItem())),
+             chemin("Serpents/kaa.vdx"));
+    QCOMPARE(vue_->prochainRepas()->text(), QStringLiteral("6/12/2026 (en retard de 6 jours)"));
+    QVERIFY(vue_->alertePoids()->isHidden());
+    liste->setCurrentItem(liste->topLevelItem(1));
+    QCOMPARE(vue_->valeursResume().first(), QStringLiteral("Gecko"));
+    QVERIFY(!vue_->alertePoids()->isHidden());
+    QCOMPARE(vue_->alertePoids()->text(), QStringLiteral("Perte de poids : -12 % en 24 jours"));
+
+    // "Cocher la liste", then one meal for them all: Kaa leaves the list.
+    QTest::mouseClick(vue_->aujourdhui()->cocherListe(), Qt::LeftButton);
+    QCOMPARE(item(vue_->arbre(), "Serpents/kaa.vdx")->checkState(0), Qt::Checked);
+    QCOMPARE(item(vue_->arbre(), "Lézards.2003/gecko.vdx")->checkState(0), Qt::Checked);
+    QCOMPARE(item(vue_->arbre(), "Serpents/abîmée.vdx")->checkState(0), Qt::Unchecked);
+    plateforme().prevoirDialogue<CNouveauRepas>([](CNouveauRepas& d) { d.accept(); });
+    vue_->ajouterRepas();
+    plateforme().prendreTextes();
+    QCOMPARE(relire(chemin("Serpents/kaa.vdx")).repas.size(), std::size_t{6});
+    QTRY_COMPARE(textes(), QStringList({"Gecko |  | Perte de poids : -12 % en 24 jours",
+                                        "Serpents/abîmée.vdx |  | Fiche illisible"}));
+
+    // A fiche saved outside the explorer is seen through the folder's watch.
+    CFicheVivadex boa = relire(chemin("Serpents/boa.vdx"));
+    boa.repas = {repas("1/12/2026"), repas("5/12/2026")};
+    enregistrerFiche(chemin("Serpents/boa.vdx").toStdString(), boa);
+    QTRY_COMPARE_WITH_TIMEOUT(textes().first(),
+                              QStringLiteral("Boa | Python | Repas en retard de 3 jours"), 10000);
+
+    // The keeper's own threshold.
+    enregistrerReglagePerte(contexte_->emplacements.suivi, {20, 30});
+    vue_->indexeur()->recalculer();
+    QTRY_COMPARE(textes().size(), 2);
+    QVERIFY(!textes().join(' ').contains("Gecko"));
 }

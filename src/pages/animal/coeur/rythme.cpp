@@ -56,3 +56,15 @@ std::optional<CRythme> rythmeDates(std::vector<sys_days> dates) {
 int joursDeRetard(const CRythme& rythme, const CMoment& maintenant) {
     return static_cast<int>((sys_days{maintenant.date()} - sys_days{rythme.prochain}).count());
 }
+
+std::string texteEcheance(const CRythme& rythme, const CMoment& maintenant) {
+    const std::string date = texteDate(rythme.prochain);
+    const int retard = joursDeRetard(rythme, maintenant);
+    if (retard < 0) {
+        return date;
+    }
+    if (retard == 0) {
+        return date + " (aujourd'hui)";
+    }
+    return date + " (en retard de " + std::to_string(retard) + (retard == 1 ? " jour)" : " jours)");
+}

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The keeper's feeding rhythm of an animal, from its meal list.
@@ -26,5 +27,8 @@ std::optional<CRythme> rythmeRepas(const std::vector<CFRepas>& repas);
 std::optional<CRythme> rythmeDates(std::vector<std::chrono::sys_days> dates);
 // Days since the next meal was due; 0 or less when not late yet.
 int joursDeRetard(const CRythme& rythme, const CMoment& maintenant);
+// When the next meal is due, as the keeper reads it: "19/12/2026",
+// "12/12/2026 (aujourd'hui)", "6/12/2026 (en retard de 6 jours)".
+std::string texteEcheance(const CRythme& rythme, const CMoment& maintenant);
 // Whether a meal was refused.
 bool estRefuse(const CFRepas& repas);
