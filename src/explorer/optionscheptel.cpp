@@ -1,5 +1,7 @@
 #include "explorer/optionscheptel.h"
 
+#include "fichier.h"
+#include "pages/animal/coeur/poids.h"
 #include "persistant.h"
 #include "widgets/clavier.h"
 #include "widgets/plateforme.h"
@@ -8,15 +10,18 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 COptionsCheptel::COptionsCheptel(const CContexte& contexte, QWidget* parent)
     : QDialog(parent), contexte_(contexte), racine_(new QLineEdit(this)),
       corbeille_(new QCheckBox(
           QStringLiteral("La vivadex-corbeille est affichée dans l'explorateur du cheptel ?"),
-          this)) {
+          this)),
+      pourcentPerte_(new QSpinBox(this)), joursPerte_(new QSpinBox(this)) {
     setWindowTitle(QStringLiteral("Options du cheptel"));
     const std::string& racine = contexte_.persistant.repertoireCheptel;
     racine_->setText(racine.empty() ? racineParDefaut() : QString::fromStdString(racine));
@@ -29,6 +34,24 @@ COptionsCheptel::COptionsCheptel(const CContexte& contexte, QWidget* parent)
     auto* selectionner = new QPushButton(QStringLiteral("Selectionner"), this);
     ligne->addWidget(racine_, 1);
     ligne->addWidget(selectionner);
+    const CReglagePerte reglage = chargerReglagePerte(contexte_.emplacements.suivi);
+    pourcentPerte_->setRange(1, kPourcentPerteMax);
+    pourcentPerte_->setSuffix(QStringLiteral(" %"));
+    pourcentPerte_->setValue(reglage.pourcent);
+    joursPerte_->setRange(1, kJoursPerteMax);
+    joursPerte_->setSuffix(QStringLiteral(" jours"));
+    joursPerte_->setValue(reglage.jours);
+    auto* suivi = new QGroupBox(QStringLiteral("Perte de poids"), this);
+    auto* ligneSuivi = new QHBoxLayout(suivi);
+    auto* signaler = new QLabel(QStringLiteral("Signaler un animal qui perd"), this);
+    signaler->setBuddy(pourcentPerte_);
+    auto* en = new QLabel(QStringLiteral("de son poids en"), this);
+    en->setBuddy(joursPerte_);
+    ligneSuivi->addWidget(signaler);
+    ligneSuivi->addWidget(pourcentPerte_);
+    ligneSuivi->addWidget(en);
+    ligneSuivi->addWidget(joursPerte_);
+    ligneSuivi->addStretch(1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch(1);
@@ -36,6 +59,7 @@ COptionsCheptel::COptionsCheptel(const CContexte& contexte, QWidget* parent)
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(cadre);
     disposition->addWidget(corbeille_);
+    disposition->addWidget(suivi);
     disposition->addLayout(boutons);
     connect(selectionner, &QPushButton::clicked, this, &COptionsCheptel::selectionner);
     connect(ok, &QPushButton::clicked, this, &COptionsCheptel::accept);
@@ -61,6 +85,15 @@ void COptionsCheptel::accept() {
                                      kTitreInformation);
         racine_->setText(racineParDefaut());
         return;
+    }
+    if (!contexte_.emplacements.suivi.empty()) {
+        try {
+            enregistrerReglagePerte(contexte_.emplacements.suivi,
+                                    {pourcentPerte_->value(), joursPerte_->value()});
+        } catch (const CErreurFichier& e) {
+            contexte_.plateforme.message(QString::fromStdString(e.what()), kTitreInformation);
+            return;
+        }
     }
     contexte_.persistant.repertoireCheptel = racine_->text().toStdString();
     contexte_.persistant.corbeilleVisible = corbeille_->isChecked() ? 1 : 0;

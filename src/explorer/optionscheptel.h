@@ -7,9 +7,10 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
-// "Options du cheptel": the stock folder of the explorer and whether its bin
-// is shown.
+// "Options du cheptel": the stock folder of the explorer, whether its bin
+// is shown, and the weight loss that flags an animal.
 class COptionsCheptel : public QDialog {
     Q_OBJECT
 
@@ -24,9 +25,13 @@ public:
 
     QLineEdit* racine() const { return racine_; }
     QCheckBox* corbeille() const { return corbeille_; }
+    QSpinBox* pourcentPerte() const { return pourcentPerte_; }
+    QSpinBox* joursPerte() const { return joursPerte_; }
 
 private:
     const CContexte& contexte_;
     QLineEdit* racine_;
     QCheckBox* corbeille_;
+    QSpinBox* pourcentPerte_;
+    QSpinBox* joursPerte_;
 };

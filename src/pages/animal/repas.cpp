@@ -1,6 +1,8 @@
 #include "pages/animal/repas.h"
 
+#include "horloge.h"
 #include "pages/animal/coeur/repas.h"
+#include "pages/animal/coeur/rythme.h"
 #include "widgets/valeur.h"
 
 #include <QFormLayout>
@@ -8,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 CRepas::CRepas(CHoteOnglets& hote, QWidget* parent)
     : CPageListe(hote, parent, &CFicheVivadex::repas,
@@ -18,7 +21,22 @@ CRepas::CRepas(CHoteOnglets& hote, QWidget* parent)
       quantite_(ajouterValeur(QStringLiteral("Quantité"))),
       poids_(ajouterValeur(QStringLiteral("Poids"), QStringLiteral("g"))),
       rapportCaP_(ajouterValeur(QStringLiteral("Rapport Ca/P"))),
-      note_(ajouterNote(QStringLiteral("Note"))) {}
+      note_(ajouterNote(QStringLiteral("Note"))), prochain_(new QLabel(this)) {
+    prochain_->setTextFormat(Qt::PlainText);
+    prochain_->setWordWrap(true);
+    colonneListe()->addWidget(prochain_);
+}
+
+void CRepas::actualiser() {
+    CPageDatee::actualiser();
+    const std::optional<CRythme> rythme = rythmeRepas(enregistrements());
+    prochain_->setText(
+        rythme ? QStringLiteral("Prochain repas prévu vers le %1")
+                     .arg(QString::fromStdString(
+                         texteEcheance(*rythme, contexte().horloge.maintenant())))
+               : QStringLiteral("Prochain repas : deux repas datés au moins permettent de le "
+                                "prévoir."));
+}
 
 QString CRepas::ligneDe(const CFRepas& repas) const {
     return QString::fromStdString(ligneRepas(repas));

@@ -16,6 +16,10 @@ public:
     // The detail values shown: "Heure", "Type", "Quantité", "Poids",
     // "Rapport Ca/P", "Note".
     QStringList valeursAffichees() const;
+    // When the next meal is due, from the meals listed.
+    QLabel* prochainRepas() const { return prochain_; }
+
+    void actualiser() override;
 
 protected:
     QString ligneDe(const CFRepas& repas) const override;
@@ -28,4 +32,5 @@ private:
     QLabel* poids_;
     QLabel* rapportCaP_;
     QPlainTextEdit* note_;
+    QLabel* prochain_;
 };

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -572,6 +573,20 @@ void TestExplorateur::optionsOfTheStock() {
                           "Redémarrez le logiciel Vivadex pour appliquer les changements."}));
     QCOMPARE(persistant_.repertoireCheptel, (racine_ + "/Serpents").toStdString());
     QCOMPARE(persistant_.corbeilleVisible, 1);
+
+    // The weight loss that flags an animal, the defaults first.
+    COptionsCheptel suivi(*contexte_);
+    QCOMPARE(suivi.pourcentPerte()->value(), 10);
+    QCOMPARE(suivi.joursPerte()->value(), 30);
+    QCOMPARE(suivi.joursPerte()->maximum(), 365);
+    suivi.pourcentPerte()->setValue(15);
+    suivi.joursPerte()->setValue(45);
+    suivi.accept();
+    plateforme().prendreTextes();
+    const CReglagePerte relu = chargerReglagePerte(contexte_->emplacements.suivi);
+    QCOMPARE(relu.pourcent, 15);
+    QCOMPARE(relu.jours, 45);
+    QCOMPARE(COptionsCheptel(*contexte_).joursPerte()->value(), 45);
 }
 
 QTEST_MAIN(TestExplorateur)

@@ -8,6 +8,7 @@
 #include "widgets/selecteurs.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,6 +41,7 @@ private slots:
     void detachedModeTouchesNoFiche();
     void enterAddsAndNeverDeletes();
     void unreadableSharedDataKeepTheirLists();
+    void theNextMealDueFollowsTheMeals();
 
 private:
     void preparer() override;
@@ -262,9 +264,6 @@ void TestRepas::enterAddsAndNeverDeletes() {
     QCOMPARE(document_->fiche().repas.size(), std::size_t{3});
 }
 
-QTEST_MAIN(TestRepas)
-#include "repas_test.moc"
-
 // With a settings file that could not be read, the meal is stored but its
 // new type is not remembered, nor an old one forgotten: the keeper is told.
 void TestRepas::unreadableSharedDataKeepTheirLists() {
@@ -286,3 +285,27 @@ void TestRepas::unreadableSharedDataKeepTheirLists() {
         QVERIFY2(m.endsWith(refus), qPrintable(m));
     }
 }
+
+void TestRepas::theNextMealDueFollowsTheMeals() {
+    CRepas* p = page();
+    document_->fiche().repas = {repas("?", "1", "Souris")};
+    p->actualiser();
+    QCOMPARE(
+        p->prochainRepas()->text(),
+        QStringLiteral("Prochain repas : deux repas datés au moins permettent de le prévoir."));
+    document_->fiche().repas = {repas("22/11/2026", "1", "Souris"), repas("29/11/2026", "0", "Rat"),
+                                repas("6/12/2026", "1", "Souris")};
+    p->actualiser();
+    QCOMPARE(p->prochainRepas()->text(), QStringLiteral("Prochain repas prévu vers le 13/12/2026"));
+    document_->fiche().repas.pop_back();
+    p->actualiser();
+    QCOMPARE(p->prochainRepas()->text(),
+             QStringLiteral("Prochain repas prévu vers le 6/12/2026 (en retard de 6 jours)"));
+    // A meal given today moves it on at once: intervals of 7 and 13 days give 10.
+    plateforme().prevoirDialogue<CNouveauRepas>([](CNouveauRepas& d) { d.accept(); });
+    p->ajouter();
+    QCOMPARE(p->prochainRepas()->text(), QStringLiteral("Prochain repas prévu vers le 22/12/2026"));
+}
+
+QTEST_MAIN(TestRepas)
+#include "repas_test.moc"
