@@ -3,6 +3,7 @@
 #include "document/coeur/entete.h"
 #include "document/modeaffichage.h"
 #include "document/optionsfiche.h"
+#include "pages/animal/coeur/poids.h"
 #include "pages/animal/general.h"
 #include "pages/animal/nmensuration.h"
 #include "pages/animal/observations.h"
@@ -28,8 +29,8 @@
 
 CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWidget* parent)
     : QWidget(parent), document_(document), contexte_(contexte), titre_(creerValeur(this)),
-      sousTitre_(creerValeur(this)), onglets_(new QTabWidget(this)),
-      masque_(document.fiche().modeAffichage) {
+      sousTitre_(creerValeur(this)), alertePoids_(creerAlerte(this)),
+      onglets_(new QTabWidget(this)), masque_(document.fiche().modeAffichage) {
     QFont police(QStringLiteral("Comic Sans MS"));
     police.setWeight(QFont::Bold);
     police.setUnderline(true);
@@ -41,6 +42,7 @@ CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWi
     entete->addWidget(sousTitre_, 1, Qt::AlignBottom);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(entete);
+    disposition->addWidget(alertePoids_);
     disposition->addWidget(onglets_, 1);
 
     for (const CDefinitionOnglet& o : kOnglets) {
@@ -58,7 +60,8 @@ CVivadexView::CVivadexView(CVivadexDoc& document, const CContexte& contexte, QWi
         onglets_->setTabEnabled(position, page != nullptr);
     }
     // Seven tabs a row: two rows hold a full fiche.
-    disposition->insertWidget(1, new CBarreOnglets(*onglets_, 7, this));
+    disposition->insertWidget(disposition->indexOf(onglets_),
+                              new CBarreOnglets(*onglets_, 7, this));
     connect(&document_, &CVivadexDoc::change, this, &CVivadexView::actualiser);
     actualiser();
 }
@@ -100,6 +103,9 @@ void CVivadexView::actualiser() {
     const CFGeneral& g = document_.fiche().general;
     titre_->setText(QString::fromStdString(g.petitNom));
     sousTitre_->setText(QString::fromStdString(sousTitreFiche(g)));
+    montrerAlerte(alertePoids_, QString::fromStdString(::alertePoids(
+                                    document_.fiche().mensurations,
+                                    chargerReglagePerte(contexte_.emplacements.suivi))));
     for (CPage* page : pages_) {
         page->actualiser();
     }

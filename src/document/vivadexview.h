@@ -25,6 +25,7 @@ public:
     QTabWidget* onglets() const { return onglets_; }
     QLabel* titre() const { return titre_; }
     QLabel* sousTitre() const { return sousTitre_; }
+    QLabel* alertePoids() const { return alertePoids_; }
 
     // The view's commands.
     void modeAffichage();
@@ -38,6 +39,7 @@ private:
     CContexte contexte_;
     QLabel* titre_;
     QLabel* sousTitre_;
+    QLabel* alertePoids_;
     QTabWidget* onglets_;
     // The tabs are chosen once, when the view opens.
     std::int32_t masque_;

@@ -123,7 +123,7 @@ void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
 CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     : QWidget(parent), contexte_(contexte), groupes_(new QComboBox(this)),
       arbre_(new QTreeWidget(this)), lien_(new QLabel(this)), prochainRepas_(creerCaseValeur(this)),
-      alertePoids_(new QLabel(this)), aujourdhui_(new CPanneauAujourdhui(this)),
+      alertePoids_(creerAlerte(this)), aujourdhui_(new CPanneauAujourdhui(this)),
       veille_(new QFileSystemWatcher(this)), attenteVeille_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Explorateur du cheptel"));
     auto* titre = new QLabel(QStringLiteral("Explorateur du cheptel"), this);
@@ -202,10 +202,6 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     formulaire->addRow(QStringLiteral("Type :"), resume_[19]);
     prochainRepas_->setAccessibleName(QStringLiteral("Prochain repas"));
     formulaire->addRow(QStringLiteral("Prochain repas :"), prochainRepas_);
-    alertePoids_->setTextFormat(Qt::PlainText);
-    alertePoids_->setWordWrap(true);
-    alertePoids_->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold;"));
-    alertePoids_->hide();
     formulaire->addRow(alertePoids_);
 
     auto* disposition = new QHBoxLayout(this);
@@ -474,18 +470,14 @@ void CArbreView::afficherResume() {
         if (const auto rythme = rythmeRepas(fiche.repas)) {
             prochain = QString::fromStdString(texteEcheance(*rythme, maintenant));
         }
-        const CReglagePerte reglage = chargerReglagePerte(contexte_.emplacements.suivi);
-        if (const auto perte = pertePoids(fiche.mensurations, reglage);
-            perteSignalee(perte, reglage)) {
-            alerte = QString::fromStdString(textePerte(*perte));
-        }
+        alerte = QString::fromStdString(
+            ::alertePoids(fiche.mensurations, chargerReglagePerte(contexte_.emplacements.suivi)));
     } catch (const CErreurFichier&) {
     } catch (const CErreurArchive&) {
     }
     prochainRepas_->setText(prochain);
     prochainRepas_->setCursorPosition(0);
-    alertePoids_->setText(alerte);
-    alertePoids_->setVisible(!alerte.isEmpty());
+    montrerAlerte(alertePoids_, alerte);
     for (std::size_t i = 0; i < kChampsResume.size(); ++i) {
         resume_[i]->setText(QString::fromStdString(resume.*kChampsResume[i]));
         resume_[i]->setCursorPosition(0);

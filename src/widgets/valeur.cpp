@@ -10,6 +10,19 @@ QLabel* creerValeur(QWidget* parent, const QString& texte) {
     return valeur;
 }
 
+QLabel* creerAlerte(QWidget* parent) {
+    QLabel* alerte = creerValeur(parent);
+    alerte->setWordWrap(true);
+    alerte->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold;"));
+    alerte->hide();
+    return alerte;
+}
+
+void montrerAlerte(QLabel* alerte, const QString& texte) {
+    alerte->setText(texte);
+    alerte->setVisible(!texte.isEmpty());
+}
+
 QLineEdit* creerCaseValeur(QWidget* parent) {
     auto* cas = new QLineEdit(parent);
     cas->setReadOnly(true);

@@ -1,10 +1,12 @@
 #include "pages/animal/nouvellemensuration.h"
 
 #include "pages/animal/coeur/mensuration.h"
+#include "pages/animal/coeur/poids.h"
 #include "persistant.h"
 #include "souvenirs.h"
 #include "widgets/donnees.h"
 #include "widgets/listesouvenirs.h"
+#include "widgets/plateforme.h"
 #include "widgets/selecteurs.h"
 
 #include <QCheckBox>
@@ -66,6 +68,28 @@ void CNouvelleMensuration::initialiser() {
     poids_->setText(QString::fromStdString(mesure->poids));
     surMue_->setChecked(mesure->surMue == 1);
     date_->definirTexte(mesure->date);
+}
+
+bool CNouvelleMensuration::valable() {
+    const std::vector<CFMensuration>* mesures = liste();
+    if (mesures == nullptr) {
+        return true;
+    }
+    std::vector<CFMensuration> autres = *mesures;
+    if (edite() != nullptr) {
+        autres.erase(autres.begin() + static_cast<std::ptrdiff_t>(mode().position()));
+    }
+    const QString poids = poids_->text().trimmed();
+    const auto precedente = peseeDouteuse(autres, date_->texte(), poids.toStdString());
+    if (!precedente) {
+        return true;
+    }
+    return contexte().plateforme.question(
+        QStringLiteral("Le poids saisi (%1 g) s'écarte de plus de moitié de la pesée "
+                       "précédente (%2 g).\nGarder ce poids ?")
+            .arg(poids)
+            .arg(precedente->poids),
+        QStringLiteral("Pesée inhabituelle"));
 }
 
 CFMensuration CNouvelleMensuration::construire() {

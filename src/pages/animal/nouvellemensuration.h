@@ -32,6 +32,8 @@ public:
     QCheckBox* surMue() const { return surMue_; }
 
 protected:
+    // A weight far from the previous weighing is kept only when confirmed.
+    bool valable() override;
     CFMensuration construire() override;
 
 private:

@@ -66,20 +66,22 @@ TEST(Poids, LossAgainstTheHighestOfThePreviousDays) {
 TEST(Poids, AWeighingFarFromThePreviousOneIsDoubtful) {
     const std::vector<CFMensuration> mesures = {mesure("1/11/2026", "1050"),
                                                 mesure("1/12/2026", "2000")};
-    for (const auto& [date, poids, douteuse] :
-         std::vector<std::tuple<const char*, const char*, bool>>{{"20/11/2026", "10500", true},
-                                                                 {"20/11/2026", "1100", false},
-                                                                 {"20/11/2026", "1575", false},
-                                                                 {"20/11/2026", "1576", true},
-                                                                 {"20/11/2026", "525", false},
-                                                                 {"20/11/2026", "524", true},
-                                                                 {"10/12/2026", "900", true},
-                                                                 {"10/12/2026", "2100", false},
-                                                                 {"1/10/2026", "10500", false},
-                                                                 {"20/11/2026", "", false},
-                                                                 {"?", "3000", false},
-                                                                 {"?", "10500", true}}) {
-        EXPECT_EQ(peseeDouteuse(mesures, date, poids), douteuse) << date << " " << poids;
+    // The weight it departs from; 0 when it is not doubtful.
+    for (const auto& [date, poids, precedent] :
+         std::vector<std::tuple<const char*, const char*, int>>{{"20/11/2026", "10500", 1050},
+                                                                {"20/11/2026", "1100", 0},
+                                                                {"20/11/2026", "1575", 0},
+                                                                {"20/11/2026", "1576", 1050},
+                                                                {"20/11/2026", "525", 0},
+                                                                {"20/11/2026", "524", 1050},
+                                                                {"10/12/2026", "900", 2000},
+                                                                {"10/12/2026", "2100", 0},
+                                                                {"1/10/2026", "10500", 0},
+                                                                {"20/11/2026", "", 0},
+                                                                {"?", "3000", 0},
+                                                                {"?", "10500", 2000}}) {
+        const auto doute = peseeDouteuse(mesures, date, poids);
+        EXPECT_EQ(doute ? doute->poids : 0, precedent) << date << " " << poids;
     }
 }
 

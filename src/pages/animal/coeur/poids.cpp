@@ -118,12 +118,17 @@ std::string textePerte(const CPerte& perte) {
            std::to_string(perte.jours) + " jours";
 }
 
-bool peseeDouteuse(const std::vector<CFMensuration>& mesures, const std::string& date,
-                   const std::string& poids) {
+std::string alertePoids(const std::vector<CFMensuration>& mesures, const CReglagePerte& reglage) {
+    const auto perte = pertePoids(mesures, reglage);
+    return perteSignalee(perte, reglage) ? textePerte(*perte) : std::string();
+}
+
+std::optional<CPesee> peseeDouteuse(const std::vector<CFMensuration>& mesures,
+                                    const std::string& date, const std::string& poids) {
     const int nouveau = entierEnTete(poids);
     const auto jour = lireDate(date);
     if (nouveau <= 0) {
-        return false;
+        return std::nullopt;
     }
     std::optional<CPesee> precedente;
     for (const CPesee& p : pesees(mesures)) {
@@ -132,8 +137,11 @@ bool peseeDouteuse(const std::vector<CFMensuration>& mesures, const std::string&
         }
     }
     if (!precedente) {
-        return false;
+        return std::nullopt;
     }
     const long long avant = precedente->poids;
-    return 2LL * nouveau > 3 * avant || 2LL * nouveau < avant;
+    if (2LL * nouveau > 3 * avant || 2LL * nouveau < avant) {
+        return precedente;
+    }
+    return std::nullopt;
 }

@@ -58,9 +58,11 @@ std::optional<CPerte> pertePesees(std::span<const CPesee> pesees, const CReglage
 bool perteSignalee(const std::optional<CPerte>& perte, const CReglagePerte& reglage);
 // "Perte de poids : -12 % en 24 jours".
 std::string textePerte(const CPerte& perte);
+// That text when the measurements flag the animal, empty otherwise.
+std::string alertePoids(const std::vector<CFMensuration>& mesures, const CReglagePerte& reglage);
 
 // A weighing more than half away from the previous one (the newest before
 // it by date) is likely a typing error ("10500" for "1050"): the keeper
-// confirms it.
-bool peseeDouteuse(const std::vector<CFMensuration>& mesures, const std::string& date,
-                   const std::string& poids);
+// confirms it. The weighing it departs from, none when it does not.
+std::optional<CPesee> peseeDouteuse(const std::vector<CFMensuration>& mesures,
+                                    const std::string& date, const std::string& poids);

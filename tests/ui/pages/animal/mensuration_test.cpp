@@ -31,6 +31,8 @@ private slots:
     void removingTheThirdTypeAndTheDetachedMode();
     void graphsListTheirChartsAndTerrariums();
     void graphsDrawTheAxesAndThePoints();
+    void aWeightFarFromThePreviousOneIsConfirmed();
+    void theHeadingWarnsOfAWeightLoss();
 
 private:
     void preparer() override;
@@ -227,6 +229,51 @@ void TestMensuration::graphsDrawTheAxesAndThePoints() {
     const QImage variations = temperatures.zone()->grab().toImage();
     QCOMPARE(variations.pixelColor(548, 20), QColor(Qt::red));
     QCOMPARE(variations.pixelColor(300, 170), QColor(Qt::red));
+}
+
+void TestMensuration::aWeightFarFromThePreviousOneIsConfirmed() {
+    document_->fiche().mensurations = {mesure("1/12/2026", "1050")};
+    CNouvelleMensuration d(*contexte_, document_.get(), CModeSaisie::nouveau());
+    d.poids()->setText("10500");
+    // "No" keeps the dialog open with the weight to mend.
+    plateforme().prevoirQuestion(false);
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(document_->fiche().mensurations.size(), std::size_t{1});
+    QCOMPARE(plateforme().questions().size(), 1);
+    QCOMPARE(plateforme().questions().back().texte,
+             QStringLiteral("Le poids saisi (10500 g) s'écarte de plus de moitié de la pesée "
+                            "précédente (1050 g).\nGarder ce poids ?"));
+    QCOMPARE(plateforme().questions().back().titre, QStringLiteral("Pesée inhabituelle"));
+    d.poids()->setText("1100");
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(plateforme().questions().size(), 1);
+
+    // A confirmed weight is kept; mending it later compares with the other
+    // weighings, not with itself.
+    CNouvelleMensuration erreur(*contexte_, document_.get(), CModeSaisie::nouveau());
+    erreur.poids()->setText("3000");
+    plateforme().prevoirQuestion(true);
+    erreur.accept();
+    QCOMPARE(document_->fiche().mensurations.back().poids, std::string("3000"));
+    QCOMPARE(plateforme().questions().size(), 2);
+    CNouvelleMensuration edition(*contexte_, document_.get(), CModeSaisie::edition(2));
+    edition.poids()->setText("1060");
+    edition.accept();
+    QCOMPARE(document_->fiche().mensurations.back().poids, std::string("1060"));
+    QCOMPARE(plateforme().questions().size(), 2);
+}
+
+void TestMensuration::theHeadingWarnsOfAWeightLoss() {
+    QVERIFY(vue_->alertePoids()->isHidden());
+    document_->fiche().mensurations = {mesure("18/11/2026", "1050"), mesure("12/12/2026", "924")};
+    document_->marquerModifie();
+    QVERIFY(!vue_->alertePoids()->isHidden());
+    QCOMPARE(vue_->alertePoids()->text(), QStringLiteral("Perte de poids : -12 % en 24 jours"));
+    document_->fiche().mensurations.push_back(mesure("12/12/2026", "1000"));
+    document_->marquerModifie();
+    QVERIFY(vue_->alertePoids()->isHidden());
 }
 
 QTEST_MAIN(TestMensuration)
