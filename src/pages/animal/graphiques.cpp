@@ -1,10 +1,12 @@
 #include "pages/animal/graphiques.h"
 
+#include "pages/animal/coeur/evenements.h"
 #include "pages/fiche/vivadexdoc.h"
 #include "persistant.h"
 #include "widgets/clavier.h"
 #include "widgets/plateforme.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,45 @@
 namespace {
 
 const QColor kNoir(1, 1, 1);
+
+// Each kind of event its own colour and mark, as the legend shows them.
+QColor couleurEvenement(CGenreEvenement genre) {
+    switch (genre) {
+    case CGenreEvenement::Mue:
+        return QColor(0, 140, 0);
+    case CGenreEvenement::Substrat:
+        return QColor(150, 90, 20);
+    case CGenreEvenement::Soins:
+        return QColor(0, 0, 220);
+    case CGenreEvenement::Reproduction:
+        return QColor(200, 0, 200);
+    }
+    return kNoir;
+}
+
+void dessinerMarque(QPainter& p, CGenreEvenement genre, QPoint centre) {
+    const QColor couleur = couleurEvenement(genre);
+    p.setPen(QPen(couleur, 2));
+    p.setBrush(couleur);
+    const int x = centre.x();
+    const int y = centre.y();
+    switch (genre) {
+    case CGenreEvenement::Mue:
+        p.drawPolygon(QPolygon({QPoint(x - 4, y + 4), QPoint(x + 4, y + 4), QPoint(x, y - 4)}));
+        break;
+    case CGenreEvenement::Substrat:
+        p.drawRect(x - 3, y - 3, 7, 7);
+        break;
+    case CGenreEvenement::Soins:
+        p.drawLine(x - 4, y, x + 4, y);
+        p.drawLine(x, y - 4, x, y + 4);
+        break;
+    case CGenreEvenement::Reproduction:
+        p.drawEllipse(QPoint(x, y), 4, 4);
+        break;
+    }
+    p.setBrush(Qt::NoBrush);
+}
 
 } // namespace
 
@@ -27,6 +68,30 @@ CZoneGraphique::CZoneGraphique(const CVivadexDoc& document, QWidget* parent)
 void CZoneGraphique::definirGraphique(const std::optional<CGraphique>& graphique) {
     graphique_ = graphique;
     update();
+}
+
+void CZoneGraphique::afficherEvenements(bool afficher) {
+    evenements_ = afficher;
+    update();
+}
+
+// A dotted line at each event's date, its mark on top, and the legend
+// between the dates of the x axis.
+void CZoneGraphique::dessinerEvenements(QPainter& p, const CTrace& trace) const {
+    for (const CMarqueEvenement& m : marquesEvenements(document_.fiche(), trace)) {
+        p.setPen(QPen(couleurEvenement(m.genre), 1, Qt::DotLine));
+        p.drawLine(m.x, 30, m.x, 318);
+        dessinerMarque(p, m.genre, QPoint(m.x, 26));
+    }
+    int x = 110;
+    for (std::size_t i = 0; i < kLegendesEvenements.size(); ++i) {
+        const auto genre = static_cast<CGenreEvenement>(i);
+        dessinerMarque(p, genre, QPoint(x, 341));
+        const QString legende = QString::fromUtf8(kLegendesEvenements[i]);
+        p.setPen(kNoir);
+        p.drawText(QRect(x + 8, 333, 100, 16), Qt::AlignLeft | Qt::AlignVCenter, legende);
+        x += 22 + p.fontMetrics().horizontalAdvance(legende);
+    }
 }
 
 void CZoneGraphique::paintEvent(QPaintEvent*) {
@@ -61,6 +126,9 @@ void CZoneGraphique::paintEvent(QPaintEvent*) {
     ecrire(530, 325, trace.dateDerniere);
     ecrire(5, 300, trace.valeurMinimum);
     ecrire(5, 25, trace.valeurMaximum);
+    if (evenements_) {
+        dessinerEvenements(p, trace);
+    }
     p.setPen(QPen(Qt::red, 1));
     QPoint courant(50, 320);
     for (const auto& [x, y] : trace.points) {
@@ -73,6 +141,7 @@ void CZoneGraphique::paintEvent(QPaintEvent*) {
 
 CGraphiques::CGraphiques(const CContexte& contexte, const CVivadexDoc& document, QWidget* parent)
     : QDialog(parent), courbes_(new QComboBox(this)), terrariums_(new QComboBox(this)),
+      evenements_(new QCheckBox(QStringLiteral("Afficher les évènements"), this)),
       zone_(new CZoneGraphique(document, this)) {
     setWindowTitle(QStringLiteral("Graphiques"));
     for (const char* courbe : kCourbes) {
@@ -102,11 +171,13 @@ CGraphiques::CGraphiques(const CContexte& contexte, const CVivadexDoc& document,
     haut->addWidget(fin, 0, Qt::AlignBottom);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(haut);
+    disposition->addWidget(evenements_);
     disposition->addWidget(zone_);
     reserverEntree(this, fin);
     connect(fin, &QPushButton::clicked, this, &QDialog::accept);
     connect(courbes_, &QComboBox::currentIndexChanged, this, &CGraphiques::choisirCourbe);
     connect(terrariums_, &QComboBox::currentIndexChanged, this, &CGraphiques::redessiner);
+    connect(evenements_, &QCheckBox::toggled, zone_, &CZoneGraphique::afficherEvenements);
 }
 
 void CGraphiques::choisirCourbe() {

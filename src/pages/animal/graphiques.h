@@ -7,7 +7,9 @@
 #include <optional>
 
 class CVivadexDoc;
+class QCheckBox;
 class QComboBox;
+class QPainter;
 
 // The drawing area of the graphs: 613×350 pixels, drawn from the fiche at
 // each paint.
@@ -21,13 +23,18 @@ public:
     CZoneGraphique(const CVivadexDoc& document, QWidget* parent);
     // The chart drawn; none draws the axes alone.
     void definirGraphique(const std::optional<CGraphique>& graphique);
+    // Whether the fiche's events are marked along the curve.
+    void afficherEvenements(bool afficher);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
+    void dessinerEvenements(QPainter& p, const CTrace& trace) const;
+
     const CVivadexDoc& document_;
     std::optional<CGraphique> graphique_;
+    bool evenements_ = false;
 };
 
 // "Graphiques": the evolution of the weight, of a measure type, or of a
@@ -40,6 +47,7 @@ public:
 
     QComboBox* courbes() const { return courbes_; }
     QComboBox* terrariums() const { return terrariums_; }
+    QCheckBox* evenements() const { return evenements_; }
     CZoneGraphique* zone() const { return zone_; }
 
 private:
@@ -48,6 +56,7 @@ private:
 
     QComboBox* courbes_;
     QComboBox* terrariums_;
+    QCheckBox* evenements_;
     CZoneGraphique* zone_;
 };
 

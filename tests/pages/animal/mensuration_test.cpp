@@ -1,5 +1,6 @@
 #include "enregistrements.h"
 #include "localefrancaise.h"
+#include "pages/animal/coeur/evenements.h"
 #include "pages/animal/coeur/mensuration.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +161,28 @@ TEST(Mensuration, Titles) {
               "Evolution de : Tête (en cm).");
     EXPECT_TRUE(estVariation(CCourbe::CycleJourNuit));
     EXPECT_FALSE(estVariation(CCourbe::Type));
+}
+
+TEST(Mensuration, EventsMarkedWithinTheDatesOfTheCurve) {
+    CFicheVivadex fiche;
+    fiche.mensurations = {mesure("1/1/2020", "100"), mesure("1/1/2022", "200")};
+    fiche.quotidiens = {quotidien("Mue", "1/1/2021"), quotidien("Nettoyage", "1/6/2021"),
+                        quotidien("Changement du substrat", "1/1/2020"), quotidien("Mue", "?"),
+                        quotidien("Mue", "1/1/2023")};
+    CFSoins soin;
+    soin.date = "1/1/2022";
+    CFReproduction ponte;
+    ponte.date = "1/7/2020";
+    ponte.evenement = "Ponte";
+    fiche.soins = {soin};
+    fiche.reproductions = {ponte};
+    const CTrace trace = tracer(pointsGraphique(fiche, {CCourbe::Poids, "", std::nullopt}));
+    // In date order, placed as the points are: 2020 at 50, 2022 at 550;
+    // unreadable dates, other daily events and dates past the curve left out.
+    EXPECT_EQ(marquesEvenements(fiche, trace),
+              (std::vector<CMarqueEvenement>{{50, CGenreEvenement::Substrat},
+                                             {174, CGenreEvenement::Reproduction},
+                                             {300, CGenreEvenement::Mue},
+                                             {550, CGenreEvenement::Soins}}));
+    EXPECT_TRUE(marquesEvenements(fiche, tracer({})).empty());
 }

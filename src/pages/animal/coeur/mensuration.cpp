@@ -25,14 +25,6 @@ std::string dateCourte(sys_seconds instant) {
     return texte;
 }
 
-std::optional<sys_seconds> dateDuPoint(const std::string& texte) {
-    const auto jour = lireDate(texte);
-    if (!jour) {
-        return std::nullopt;
-    }
-    return sys_days{*jour} + hours{1} + minutes{1} + seconds{1};
-}
-
 // The value of a measure type in a record: the first row holding it, first
 // row first; none when no row has that type.
 std::optional<double> tailleDuType(const CFMensuration& m, const std::string& type) {
@@ -153,6 +145,21 @@ std::vector<CPointGraphique> pointsGraphique(const CFicheVivadex& fiche,
     return points;
 }
 
+std::optional<sys_seconds> dateDuPoint(const std::string& texte) {
+    const auto jour = lireDate(texte);
+    if (!jour) {
+        return std::nullopt;
+    }
+    return sys_days{*jour} + hours{1} + minutes{1} + seconds{1};
+}
+
+int abscisse(const CTrace& trace, sys_seconds date) {
+    const auto etendue = static_cast<double>((trace.derniere - trace.premiere).count());
+    const double largeur =
+        etendue > 0 ? static_cast<double>((date - trace.premiere).count()) / etendue * kLargeur : 0;
+    return kAxeX + static_cast<int>(largeur);
+}
+
 CTrace tracer(const std::vector<CPointGraphique>& points) {
     sys_seconds premiere = sys_days{year{2038} / 1 / 1};
     sys_seconds derniere = sys_days{year{1978} / 1 / 1};
@@ -170,24 +177,21 @@ CTrace tracer(const std::vector<CPointGraphique>& points) {
                  dateCourte(derniere),
                  texteDecimal(minimum, 1),
                  texteDecimal(maximum, 1),
-                 {}};
+                 {},
+                 premiere,
+                 derniere};
     // Halves keep the span of the largest values finite ("1e308" and
     // "-1e308"); one point, one date or one value gives a zero span, which
     // puts the points at the start of their axis rather than dividing by
     // zero.
     const double etendueValeurs = maximum / 2 - minimum / 2;
-    const auto etendueDates = static_cast<double>((derniere - premiere).count());
     for (const CPointGraphique& p : points) {
         if (!p.dessine || !std::isfinite(p.valeur)) {
             continue;
         }
         const double hauteur =
             etendueValeurs > 0 ? (p.valeur / 2 - minimum / 2) / etendueValeurs * kHauteur : 0;
-        const double largeur = etendueDates > 0 ? static_cast<double>((p.date - premiere).count()) /
-                                                      etendueDates * kLargeur
-                                                : 0;
-        trace.points.push_back(
-            {kAxeX + static_cast<int>(largeur), kAxeY - static_cast<int>(hauteur)});
+        trace.points.push_back({abscisse(trace, p.date), kAxeY - static_cast<int>(hauteur)});
     }
     return trace;
 }

@@ -81,5 +81,13 @@ struct CTrace {
     std::string valeurMinimum; // "%.1f"
     std::string valeurMaximum;
     std::vector<std::array<int, 2>> points;
+    // The dates the x axis spans; the first is after the last when no
+    // point has a date.
+    std::chrono::sys_seconds premiere;
+    std::chrono::sys_seconds derniere;
 };
 CTrace tracer(const std::vector<CPointGraphique>& points);
+// Where a date stands on the x axis of a trace.
+int abscisse(const CTrace& trace, std::chrono::sys_seconds date);
+// The instant a dated record is drawn at: its day, as the points are.
+std::optional<std::chrono::sys_seconds> dateDuPoint(const std::string& texte);

@@ -31,6 +31,7 @@ private slots:
     void removingTheThirdTypeAndTheDetachedMode();
     void graphsListTheirChartsAndTerrariums();
     void graphsDrawTheAxesAndThePoints();
+    void graphsMarkTheEventsWhenAsked();
     void aWeightFarFromThePreviousOneIsConfirmed();
     void theHeadingWarnsOfAWeightLoss();
 
@@ -229,6 +230,36 @@ void TestMensuration::graphsDrawTheAxesAndThePoints() {
     const QImage variations = temperatures.zone()->grab().toImage();
     QCOMPARE(variations.pixelColor(548, 20), QColor(Qt::red));
     QCOMPARE(variations.pixelColor(300, 170), QColor(Qt::red));
+}
+
+void TestMensuration::graphsMarkTheEventsWhenAsked() {
+    document_->fiche().mensurations = {mesure("1/1/2020", "100"), mesure("1/1/2022", "200")};
+    document_->fiche().quotidiens = {quotidien("Mue", "1/1/2021")};
+    CFSoins soin;
+    soin.date = "1/12/2020";
+    document_->fiche().soins = {soin};
+    CFTerrarium& t = document_->fiche().terrariums.emplace_back();
+    t.temperatureMoyenne = "25";
+    t.variations = {variation("1/6/2020", 0, "1"), variation("1/6/2021", 0, "2")};
+    CGraphiques g(*contexte_, *document_);
+    QVERIFY(!g.evenements()->isChecked());
+    g.courbes()->setCurrentIndex(0);
+    // The moult of 2021 halfway along the weight curve, marked on top.
+    QCOMPARE(g.zone()->grab().toImage().pixelColor(300, 26), QColor(Qt::white));
+    g.evenements()->setChecked(true);
+    const QImage poids = g.zone()->grab().toImage();
+    QCOMPARE(poids.pixelColor(300, 26), QColor(0, 140, 0));
+    // Its dotted line goes down to the axis.
+    int pointilles = 0;
+    for (int y = 40; y < 310; ++y) {
+        pointilles += poids.pixelColor(300, y) == QColor(0, 140, 0) ? 1 : 0;
+    }
+    QVERIFY2(pointilles > 50, qPrintable(QString::number(pointilles)));
+    // The care of December 2020, halfway along the terrarium's year.
+    g.courbes()->setCurrentIndex(1);
+    g.terrariums()->setCurrentIndex(0);
+    QVERIFY(g.evenements()->isChecked());
+    QCOMPARE(g.zone()->grab().toImage().pixelColor(300, 26), QColor(0, 0, 220));
 }
 
 void TestMensuration::aWeightFarFromThePreviousOneIsConfirmed() {
