@@ -78,6 +78,8 @@ void CPanneauAujourdhui::afficher(const std::vector<CLigneAujourdhui>& lignes,
                                                      QString::fromStdString(texteEtat(l))});
         item->setData(0, kRoleChemin, QString::fromStdString(l.chemin));
         item->setToolTip(0, QString::fromStdString(l.chemin));
+        // The column is narrow beside the tree: the whole text on hover.
+        item->setToolTip(2, item->text(2));
         if (l.perte) {
             item->setForeground(2, QColor(Qt::darkRed));
         }
