@@ -106,6 +106,42 @@ void ListeAujourdhui(benchmark::State& etat) {
     etat.SetLabel(std::to_string(lignes) + " lignes");
 }
 
+// The searches of the explorer's box: 0, a name (one animal); 1, a word of
+// the notes (most animals); 2, a CITES number's start; 3, filters alone
+// (females of a genus not fed for a month); 4, a date span of a history.
+void Recherche(benchmark::State& etat) {
+    cheptel();
+    CIndexCheptel index(kCache, kRacine);
+    index.actualiser();
+    CRecherche recherche;
+    switch (etat.range(0)) {
+    case 0:
+        recherche.texte = "animal 4242";
+        break;
+    case 1:
+        recherche.texte = "régurgité";
+        break;
+    case 2:
+        recherche.texte = "FR-1042";
+        break;
+    case 3:
+        recherche.sexe = "femelle";
+        recherche.espece = "python";
+        recherche.repasPlusDe = 30;
+        break;
+    default:
+        recherche.periode = CRecherche::CPeriode{CHistoire::Repas, 19000, 19100, false};
+        break;
+    }
+    const auto aujourdhui =
+        static_cast<std::int32_t>(std::chrono::sys_days{kCeSoir.date()}.time_since_epoch().count());
+    std::size_t trouves = 0;
+    for (auto _ : etat) {
+        trouves = index.chercher(recherche, {}, aujourdhui, CReglagePerte{}).size();
+    }
+    etat.SetLabel(std::to_string(trouves) + " fiches");
+}
+
 // One fiche saved again, then the whole stock compared and that one read.
 void ActualisationUneFiche(benchmark::State& etat) {
     const std::string& chemin = cheptel()[4242];
@@ -178,6 +214,7 @@ BENCHMARK(LectureEtDecodage)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(PremierIndex)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OuvertureInchangee)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListeAujourdhui)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Recherche)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(ActualisationUneFiche)->Unit(benchmark::kMillisecond);
 BENCHMARK(ActualisationDossier)->Unit(benchmark::kMillisecond);
 BENCHMARK(ActualisationFicheConnue)->Unit(benchmark::kMillisecond);

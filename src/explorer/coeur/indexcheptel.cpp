@@ -522,6 +522,20 @@ std::vector<CFicheIndexee> CIndexCheptel::fichesASuivre(std::int32_t aujourdhui,
         " OR perteMaximale >= " + std::to_string(pourcentPerte) + ")");
 }
 
+std::vector<CResultatRecherche> CIndexCheptel::chercher(const CRecherche& recherche,
+                                                        const std::vector<CGroupeCheptel>& groupes,
+                                                        std::int32_t aujourdhui,
+                                                        const CReglagePerte& reglage) {
+    std::vector<CGroupeCheptel> dansLeStock = groupes;
+    for (CGroupeCheptel& g : dansLeStock) {
+        for (std::string& chemin : g.chemins) {
+            chemin = dansLeCheptel(chemin);
+        }
+    }
+    return avecReprise(
+        [&] { return chercherDans(*base_, recherche, dansLeStock, aujourdhui, reglage); });
+}
+
 std::vector<CFicheIndexee> CIndexCheptel::lireFiches(const std::string& condition) {
     return avecReprise([&] {
         std::vector<CFicheIndexee> liste;

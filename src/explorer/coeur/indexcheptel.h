@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entreeindex.h"
+#include "recherche.h"
 
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,12 @@ public:
     // 1/1/1970) or have lost `pourcentPerte` % of their weight: read and
     // present; in no set order.
     std::vector<CFicheIndexee> fichesASuivre(std::int32_t aujourdhui, int pourcentPerte);
+
+    // The fiches that answer a search; the groups' paths may be full paths
+    // or paths within the stock.
+    std::vector<CResultatRecherche> chercher(const CRecherche& recherche,
+                                             const std::vector<CGroupeCheptel>& groupes,
+                                             std::int32_t aujourdhui, const CReglagePerte& reglage);
 
 private:
     class CEcriture;
