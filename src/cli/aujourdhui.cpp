@@ -3,6 +3,7 @@
 
 #include "explorer/coeur/aujourdhui.h"
 #include "commandes.h"
+#include "communs.h"
 #include "configuration.h"
 #include "explorer/coeur/indexcheptel.h"
 #include "fichier.h"
@@ -26,16 +27,6 @@ struct COptions {
     CMoment maintenant;
 };
 
-std::optional<int> nombre(std::string_view texte, int minimum, int maximum) {
-    int valeur = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (erreur != std::errc() || fin != texte.data() + texte.size() || valeur < minimum ||
-        valeur > maximum) {
-        return std::nullopt;
-    }
-    return valeur;
-}
-
 // None when the arguments are not understood.
 std::optional<COptions> lireOptions(std::span<char* const> arguments) {
     const CEnvironnement environnement = CEnvironnement::duProcessus();
@@ -51,28 +42,23 @@ std::optional<COptions> lireOptions(std::span<char* const> arguments) {
         if (argument == "--json") {
             options.json = true;
         } else if (argument == "--perte" && suivi) {
-            const auto valeur = nombre(arguments[++i], 1, kPourcentPerteMax);
+            const auto valeur = nombreOption(arguments[++i], 1, kPourcentPerteMax);
             if (!valeur) {
                 return std::nullopt;
             }
             options.reglage.pourcent = *valeur;
         } else if (argument == "--jours" && suivi) {
-            const auto valeur = nombre(arguments[++i], 1, kJoursPerteMax);
+            const auto valeur = nombreOption(arguments[++i], 1, kJoursPerteMax);
             if (!valeur) {
                 return std::nullopt;
             }
             options.reglage.jours = *valeur;
         } else if (argument == "--date" && suivi) {
-            const auto jour = lireDate(arguments[++i]);
+            const auto jour = dateOption(arguments[++i]);
             if (!jour) {
                 return std::nullopt;
             }
-            options.maintenant = CMoment{static_cast<int>(jour->year()),
-                                         static_cast<int>(static_cast<unsigned>(jour->month())),
-                                         static_cast<int>(static_cast<unsigned>(jour->day())),
-                                         12,
-                                         0,
-                                         0};
+            options.maintenant = midi(*jour);
         } else if (!dossier && !argument.starts_with("--")) {
             options.dossier = std::string(argument);
             dossier = true;
@@ -150,17 +136,10 @@ int aujourdhui(std::span<char* const> arguments) {
     if (!options) {
         return kUsage;
     }
-    std::error_code erreur;
-    if (!fs::is_directory(options->dossier, erreur)) {
-        throw CErreurFichier("Le dossier « " + options->dossier.string() + " » n'existe pas.");
-    }
-    const std::optional<fs::path> cache = dossierCache(CEnvironnement::duProcessus());
-    CIndexCheptel index(cache ? *cache : fs::temp_directory_path() / "vivadex-cache",
-                        options->dossier);
-    index.actualiser();
+    const std::unique_ptr<CIndexCheptel> index = indexAJour(options->dossier);
     const std::vector<CLigneAujourdhui> lignes =
-        listeAujourdhui(index, options->maintenant, options->reglage);
-    const std::vector<CFicheIndexee> illisibles = index.illisibles();
+        listeAujourdhui(*index, options->maintenant, options->reglage);
+    const std::vector<CFicheIndexee> illisibles = index->illisibles();
     if (options->json) {
         ecrireJson(*options, lignes, illisibles);
     } else {

@@ -11,3 +11,9 @@ inline constexpr int kUsage = 2;
 
 // "aujourdhui DOSSIER [--json] [--perte P] [--jours J] [--date J/M/AAAA]"
 int aujourdhui(std::span<char* const> arguments);
+
+// "chercher DOSSIER [TEXTE] [--sexe S] [--etat E] [--espece E] [--groupe G]
+// [--dossier D] [--repas-plus-de N] [--retard] [--perte] [--mue-moins-de N]
+// [--histoire H --du J/M/AAAA --au J/M/AAAA [--aucune]] [--date J/M/AAAA]
+// [--donnees DOSSIER_DATA] [--json]": 0 when fiches answer, 1 when none.
+int chercher(std::span<char* const> arguments);

@@ -2,6 +2,7 @@
 // script and for our own checks.
 
 #include "commandes.h"
+#include "communs.h"
 #include "erreurarchive.h"
 #include "explorer/coeur/basesqlite.h"
 #include "fichier.h"
@@ -31,7 +32,13 @@ constexpr const char* kUsageTexte =
     "  vdxtool lier PARENT.vdx DESCENDANT.vdx...\n"
     "                                     lie des descendants à leur père ou leur mère\n"
     "  vdxtool aujourdhui DOSSIER [--json] [--perte P] [--jours J] [--date J/M/AAAA]\n"
-    "                                     les animaux à nourrir ou qui perdent du poids\n";
+    "                                     les animaux à nourrir ou qui perdent du poids\n"
+    "  vdxtool chercher DOSSIER [TEXTE] [--sexe S] [--etat E] [--espece E] [--groupe G]\n"
+    "                   [--dossier D] [--repas-plus-de N] [--retard] [--perte]\n"
+    "                   [--mue-moins-de N] [--histoire H --du J/M/AAAA --au J/M/AAAA\n"
+    "                   [--aucune]] [--date J/M/AAAA] [--donnees DOSSIER_DATA] [--json]\n"
+    "                                     les fiches qui répondent (H : repas, mensurations,\n"
+    "                                     soins, reproduction, observations, quotidien, lots)\n";
 
 // The fiche is written as it is visited: no copy of it is built in memory.
 int dump(const char* chemin, bool compact) {
@@ -70,23 +77,6 @@ int resave(const char* source, const char* sortie) {
 int check(const char* chemin) {
     lireFiche(lireOctetsFiche(chemin));
     return kSucces;
-}
-
-// The three shared data files of a Data folder; a missing or damaged file
-// is an error here, where the program would install or protect it.
-CPersistant chargerDonnees(const std::string& dossier) {
-    CPersistant persistant;
-    const CPersistant::CBilan bilan =
-        persistant.charger((std::filesystem::path(dossier) / "D").string());
-    if (!bilan.manquants.empty()) {
-        throw CErreurFichier("Le fichier « " + bilan.manquants.front().string() + " » est absent.");
-    }
-    if (!bilan.illisibles.empty()) {
-        throw CErreurArchive(CErreurArchive::Genre::Format,
-                             bilan.illisibles.front().first.string() + " : " +
-                                 bilan.illisibles.front().second);
-    }
-    return persistant;
 }
 
 int dataDump(const char* dossier) {
@@ -176,6 +166,8 @@ int executer(int argc, char* argv[]) {
     int statut = kUsage;
     if (commande == "aujourdhui") {
         statut = aujourdhui(std::span(argv + 2, argv + argc));
+    } else if (commande == "chercher") {
+        statut = chercher(std::span(argv + 2, argv + argc));
     }
     if (statut == kUsage) {
         std::cerr << kUsageTexte;

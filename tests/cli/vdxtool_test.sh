@@ -200,6 +200,23 @@ attendre_statut 2 "aujourdhui, perte hors bornes" "$VDXTOOL" aujourdhui "$TRAVAI
 attendre_statut 2 "aujourdhui, date illisible" "$VDXTOOL" aujourdhui "$TRAVAIL/cheptel" --date demain
 attendre_statut 1 "aujourdhui, dossier absent" "$VDXTOOL" aujourdhui "$TRAVAIL/absent"
 
+# "chercher": the explorer's search, from the same index.
+attendre_statut 0 "chercher" "$VDXTOOL" chercher "$TRAVAIL/cheptel" "python REG"
+[ "$(cat "$TRAVAIL/sortie")" = "$(printf 'Nagini\tPython regius\t\tRack 1/Nagini.vdx\tGenre : Python')" ] ||
+    echoue "chercher ne trouve pas Nagini seule : $(cat "$TRAVAIL/sortie")"
+attendre_statut 0 "chercher --retard --json" "$VDXTOOL" chercher "$TRAVAIL/cheptel" --retard --json \
+    --date 12/12/2026 --histoire repas --du 1/11/2026 --au 10/11/2026
+grep -qF '"fiche": "Rack 1/Nagini.vdx"' "$TRAVAIL/sortie" || echoue "chercher --json sans Nagini"
+attendre_statut 1 "chercher sans réponse" "$VDXTOOL" chercher "$TRAVAIL/cheptel" --perte --dossier "Rack 1"
+[ ! -s "$TRAVAIL/sortie" ] || echoue "chercher sans réponse écrit quelque chose"
+attendre_statut 0 "chercher, perte" "$VDXTOOL" chercher "$TRAVAIL/cheptel" --perte --date 26/11/2026
+grep -q "^Maigre" "$TRAVAIL/sortie" || echoue "chercher --perte ne trouve pas Maigre"
+attendre_statut 1 "chercher un groupe sans données" "$VDXTOOL" chercher "$TRAVAIL/cheptel" --groupe A
+attendre_statut 2 "chercher, période incomplète" "$VDXTOOL" chercher "$TRAVAIL/cheptel" \
+    --histoire repas --du 1/11/2026
+attendre_statut 2 "chercher, histoire inconnue" "$VDXTOOL" chercher "$TRAVAIL/cheptel" \
+    --histoire mues --du 1/11/2026 --au 2/11/2026
+
 attendre_statut 2 "sans commande" "$VDXTOOL"
 attendre_statut 2 "commande inconnue" "$VDXTOOL" lire x
 
