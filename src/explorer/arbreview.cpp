@@ -5,7 +5,9 @@
 #include "explorer/coeur/groupes.h"
 #include "explorer/coeur/resume.h"
 #include "explorer/indexeur.h"
+#include "explorer/listefiches.h"
 #include "explorer/panneauaujourdhui.h"
+#include "explorer/panneaurecherche.h"
 #include "fichier.h"
 #include "fichierfiche.h"
 #include "pages/animal/coeur/poids.h"
@@ -25,8 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -124,6 +128,7 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     : QWidget(parent), contexte_(contexte), groupes_(new QComboBox(this)),
       arbre_(new QTreeWidget(this)), lien_(new QLabel(this)), prochainRepas_(creerCaseValeur(this)),
       alertePoids_(creerAlerte(this)), aujourdhui_(new CPanneauAujourdhui(this)),
+      recherche_(new CPanneauRecherche(this)), listes_(new QTabWidget(this)),
       veille_(new QFileSystemWatcher(this)), attenteVeille_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Explorateur du cheptel"));
     auto* titre = new QLabel(QStringLiteral("Explorateur du cheptel"), this);
@@ -140,7 +145,9 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     gauche->addWidget(groupes_);
     auto* partage = new QSplitter(Qt::Vertical, this);
     partage->addWidget(arbre_);
-    partage->addWidget(aujourdhui_);
+    listes_->addTab(aujourdhui_, QStringLiteral("Aujourd'hui"));
+    listes_->addTab(recherche_, QStringLiteral("Recherche"));
+    partage->addWidget(listes_);
     partage->setStretchFactor(0, 3);
     partage->setStretchFactor(1, 2);
     partage->setChildrenCollapsible(false);
@@ -213,13 +220,16 @@ CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     connect(arbre_, &QTreeWidget::itemDoubleClicked, this, &CArbreView::ouvrirSelection);
     arbre_->installEventFilter(this);
     connect(groupes_, &QComboBox::activated, this, &CArbreView::choisirGroupe);
-    connect(aujourdhui_, &CPanneauAujourdhui::ficheChoisie, this, &CArbreView::selectionnerFiche);
-    connect(aujourdhui_, &CPanneauAujourdhui::ficheOuverte, this, [this](const QString& chemin) {
-        if (selectionnerFiche(chemin)) {
-            ouvrirSelection(selection());
-        }
-    });
-    connect(aujourdhui_, &CPanneauAujourdhui::cocherDemande, this, &CArbreView::cocherAujourdhui);
+    suivreListe(aujourdhui_->liste());
+    suivreListe(recherche_->liste());
+    connect(aujourdhui_, &CPanneauAujourdhui::cocherDemande, this,
+            [this] { cocherListe(aujourdhui_->chemins()); });
+    connect(recherche_, &CPanneauRecherche::cocherDemande, this,
+            [this] { cocherListe(recherche_->chemins()); });
+    connect(recherche_, &CPanneauRecherche::rechercheDemandee, this, &CArbreView::chercher);
+    auto* raccourci = new QShortcut(QKeySequence::Find, this);
+    raccourci->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(raccourci, &QShortcut::activated, this, &CArbreView::montrerRecherche);
     connect(aujourdhui_, &CPanneauAujourdhui::actualiserDemande, this, &CArbreView::actualiser);
     // Changes made outside the explorer (a fiche saved, a file copied in)
     // come in bursts: the folders named are read once the burst is over.
@@ -285,6 +295,18 @@ void CArbreView::suivreCheptel() {
                                   contexte_.emplacements.suivi, this);
         connect(indexeur_, &CIndexeur::progression, aujourdhui_, &CPanneauAujourdhui::progresser);
         connect(indexeur_, &CIndexeur::listePrete, aujourdhui_, &CPanneauAujourdhui::afficher);
+        // The index changed: a search shown is run again over it.
+        connect(indexeur_, &CIndexeur::listePrete, this, [this] {
+            if (!recherche_->recherche().vide()) {
+                chercher(recherche_->recherche());
+            }
+        });
+        connect(indexeur_, &CIndexeur::resultats, this,
+                [this](quint64 numero, const std::vector<CResultatRecherche>& trouves) {
+                    if (numero == numeroRecherche_) {
+                        recherche_->afficher(trouves);
+                    }
+                });
         connect(indexeur_, &CIndexeur::indisponible, aujourdhui_,
                 &CPanneauAujourdhui::signalerIndisponible);
         // What the index knew is shown at once, then brought up to date.
@@ -362,13 +384,39 @@ bool CArbreView::selectionnerFiche(const QString& chemin) {
     return true;
 }
 
-void CArbreView::cocherAujourdhui() {
+void CArbreView::suivreListe(CListeFiches* liste) {
+    connect(liste, &CListeFiches::ficheChoisie, this, &CArbreView::selectionnerFiche);
+    connect(liste, &CListeFiches::ficheOuverte, this, [this](const QString& chemin) {
+        if (selectionnerFiche(chemin)) {
+            ouvrirSelection(selection());
+        }
+    });
+}
+
+void CArbreView::montrerRecherche() {
+    listes_->setCurrentWidget(recherche_);
+    recherche_->texte()->setFocus(Qt::ShortcutFocusReason);
+    recherche_->texte()->selectAll();
+}
+
+void CArbreView::chercher(const CRecherche& recherche) {
+    const quint64 numero = ++numeroRecherche_;
+    if (indexeur_ != nullptr && !recherche.vide()) {
+        std::vector<CGroupeCheptel> groupes;
+        for (const CTableauChaines& g : contexte_.persistant.groupes) {
+            groupes.push_back({nomGroupe(g), membresGroupe(g)});
+        }
+        indexeur_->chercher(numero, recherche, groupes);
+    }
+}
+
+void CArbreView::cocherListe(const std::vector<std::string>& relatifs) {
     std::vector<std::string> chemins;
-    for (const std::string& relatif : aujourdhui_->chemins()) {
+    for (const std::string& relatif : relatifs) {
         chemins.push_back(cheminComplet(racine(), {relatif}));
     }
     cocher(chemins);
-    for (const std::string& relatif : aujourdhui_->chemins()) {
+    for (const std::string& relatif : relatifs) {
         if (QTreeWidgetItem* item = itemDe(relatif)) {
             arbre_->scrollToItem(item);
         }
@@ -378,10 +426,13 @@ void CArbreView::cocherAujourdhui() {
 void CArbreView::remplirGroupes(const QString& premier) {
     groupes_->clear();
     groupes_->addItem(premier);
+    QStringList noms;
     for (const CTableauChaines& groupe : contexte_.persistant.groupes) {
-        groupes_->addItem(QString::fromStdString(nomGroupe(groupe)));
+        noms << QString::fromStdString(nomGroupe(groupe));
     }
+    groupes_->addItems(noms);
     groupes_->setCurrentIndex(0);
+    recherche_->definirGroupes(noms);
 }
 
 QTreeWidgetItem* CArbreView::selection() const {

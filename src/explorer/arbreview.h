@@ -1,6 +1,7 @@
 #pragma once
 
 #include "explorer/coeur/operations.h"
+#include "explorer/coeur/recherche.h"
 #include "widgets/contexte.h"
 
 #include <QString>
@@ -11,13 +12,16 @@
 #include <vector>
 
 class CIndexeur;
+class CListeFiches;
 class CPanneauAujourdhui;
+class CPanneauRecherche;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QTimer;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -84,6 +88,11 @@ public:
     void cocher(const std::vector<std::string>& chemins);
     // "Aujourd'hui", beside the tree, and the index it is read from.
     CPanneauAujourdhui* aujourdhui() const { return aujourdhui_; }
+    // "Recherche", in the other tab, over the same index.
+    CPanneauRecherche* recherche() const { return recherche_; }
+    QTabWidget* listes() const { return listes_; }
+    // Ctrl+F: the search box, its tab shown.
+    void montrerRecherche();
     CIndexeur* indexeur() const { return indexeur_; }
     // The next meal due and the weight warning of the selected animal.
     QLineEdit* prochainRepas() const { return prochainRepas_; }
@@ -91,8 +100,9 @@ public:
     // Selects the item of a path within the stock; false when the tree,
     // read again, still does not show it.
     bool selectionnerFiche(const QString& chemin);
-    // "Cocher la liste": the animals of "Aujourd'hui" checked for a bulk entry.
-    void cocherAujourdhui();
+    // "Cocher la liste", "Cocher les résultats": the fiches of a list, paths
+    // within the stock, checked for a bulk entry.
+    void cocherListe(const std::vector<std::string>& relatifs);
     // Reads the tree again and refreshes the index in the background.
     void actualiser();
 
@@ -111,6 +121,9 @@ private:
     // The index of the stock shown, made when the stock changed; the
     // folders watched for changes made outside the explorer.
     void suivreCheptel();
+    // A list beside the tree selects and opens the fiches of its lines.
+    void suivreListe(CListeFiches* liste);
+    void chercher(const CRecherche& recherche);
     void dossiersChanges();
     void message(const QString& texte) const;
     // Gives a change to every checked fiche, with a progress dialog over
@@ -130,6 +143,10 @@ private:
     QLineEdit* prochainRepas_;
     QLabel* alertePoids_;
     CPanneauAujourdhui* aujourdhui_;
+    CPanneauRecherche* recherche_;
+    QTabWidget* listes_;
+    // The number of the last search asked: older answers are dropped.
+    quint64 numeroRecherche_ = 0;
     CIndexeur* indexeur_ = nullptr;
     std::string racineIndexee_;
     QFileSystemWatcher* veille_;

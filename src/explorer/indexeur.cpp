@@ -23,12 +23,10 @@ CReglagePerte CIndexeur::reglage() const {
     return chargerReglagePerte(suivi_);
 }
 
-// Runs `travail(index)` on the thread, then the list as of now; what the
-// thread finds is handed back to this object's thread.
-template <class Travail> void CIndexeur::demander(Travail travail) {
-    const CMoment maintenant = horloge_.maintenant();
-    const CReglagePerte figures = reglage();
-    QMetaObject::invokeMethod(travailleur_, [this, travail, maintenant, figures] {
+// Runs `travail(index)` on the thread; what the thread finds is handed
+// back to this object's thread by `travail` itself.
+template <class Travail> void CIndexeur::executer(Travail travail) {
+    QMetaObject::invokeMethod(travailleur_, [this, travail] {
         if (arret_) {
             return;
         }
@@ -37,14 +35,6 @@ template <class Travail> void CIndexeur::demander(Travail travail) {
                 index_ = std::make_unique<CIndexCheptel>(cache_, racine_);
             }
             travail(*index_);
-            std::vector<CLigneAujourdhui> lignes = listeAujourdhui(*index_, maintenant, figures);
-            std::vector<CFicheIndexee> illisibles = index_->illisibles();
-            QMetaObject::invokeMethod(
-                this,
-                [this, lignes = std::move(lignes), illisibles = std::move(illisibles)] {
-                    emit listePrete(lignes, illisibles);
-                },
-                Qt::QueuedConnection);
         } catch (const std::exception& e) {
             index_.reset();
             QMetaObject::invokeMethod(
@@ -52,6 +42,37 @@ template <class Travail> void CIndexeur::demander(Travail travail) {
                 [this, raison = QString::fromStdString(e.what())] { emit indisponible(raison); },
                 Qt::QueuedConnection);
         }
+    });
+}
+
+// Runs `travail(index)`, then the list as of the request.
+template <class Travail> void CIndexeur::demander(Travail travail) {
+    const CMoment maintenant = horloge_.maintenant();
+    const CReglagePerte figures = reglage();
+    executer([this, travail, maintenant, figures](CIndexCheptel& index) {
+        travail(index);
+        std::vector<CLigneAujourdhui> lignes = listeAujourdhui(index, maintenant, figures);
+        std::vector<CFicheIndexee> illisibles = index.illisibles();
+        QMetaObject::invokeMethod(
+            this,
+            [this, lignes = std::move(lignes), illisibles = std::move(illisibles)] {
+                emit listePrete(lignes, illisibles);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CIndexeur::chercher(quint64 numero, const CRecherche& recherche,
+                         const std::vector<CGroupeCheptel>& groupes) {
+    const std::int32_t aujourdhui = static_cast<std::int32_t>(
+        std::chrono::sys_days{horloge_.maintenant().date()}.time_since_epoch().count());
+    const CReglagePerte figures = reglage();
+    executer([this, numero, recherche, groupes, aujourdhui, figures](CIndexCheptel& index) {
+        std::vector<CResultatRecherche> trouves =
+            index.chercher(recherche, groupes, aujourdhui, figures);
+        QMetaObject::invokeMethod(
+            this, [this, numero, trouves = std::move(trouves)] { emit resultats(numero, trouves); },
+            Qt::QueuedConnection);
     });
 }
 

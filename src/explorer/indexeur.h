@@ -32,6 +32,11 @@ public:
     // The list again, nothing read: a new day, new figures.
     void recalculer();
 
+    // A search over the index as it stands, answered by `resultats` with
+    // the same number.
+    void chercher(quint64 numero, const CRecherche& recherche,
+                  const std::vector<CGroupeCheptel>& groupes);
+
     // The figures in use, as the file holds them now.
     CReglagePerte reglage() const;
 
@@ -40,11 +45,13 @@ signals:
     void progression(int faites, int total);
     void listePrete(const std::vector<CLigneAujourdhui>& lignes,
                     const std::vector<CFicheIndexee>& illisibles);
+    void resultats(quint64 numero, const std::vector<CResultatRecherche>& trouves);
     // The index could not be opened or written: why.
     void indisponible(const QString& raison);
 
 private:
     template <class Travail> void demander(Travail travail);
+    template <class Travail> void executer(Travail travail);
 
     std::filesystem::path cache_;
     std::filesystem::path racine_;

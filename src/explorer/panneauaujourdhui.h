@@ -2,20 +2,19 @@
 
 #include "explorer/coeur/aujourdhui.h"
 
-#include <QGroupBox>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class CListeFiches;
 
 // "Aujourd'hui", beside the explorer's tree: the animals due a meal today or
 // late and those losing weight, then the fiches that cannot be read; the
 // progress of the index read in the background.
-class CPanneauAujourdhui : public QGroupBox {
+class CPanneauAujourdhui : public QWidget {
     Q_OBJECT
 
 public:
@@ -26,7 +25,7 @@ public:
     void progresser(int faites, int total);
     void signalerIndisponible(const QString& raison);
 
-    QTreeWidget* liste() const { return liste_; }
+    CListeFiches* liste() const { return liste_; }
     QLabel* etat() const { return etat_; }
     QProgressBar* progression() const { return progression_; }
     QPushButton* cocherListe() const { return cocher_; }
@@ -35,15 +34,11 @@ public:
     std::vector<std::string> chemins() const;
 
 signals:
-    // A line chosen, a line opened (double click or Enter): its fiche's
-    // path within the stock.
-    void ficheChoisie(const QString& chemin);
-    void ficheOuverte(const QString& chemin);
     void cocherDemande();
     void actualiserDemande();
 
 private:
-    QTreeWidget* liste_;
+    CListeFiches* liste_;
     QLabel* etat_;
     QProgressBar* progression_;
     QPushButton* cocher_;

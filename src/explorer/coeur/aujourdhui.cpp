@@ -18,8 +18,9 @@ std::vector<CLigneAujourdhui> listeAujourdhui(const std::vector<CFicheIndexee>& 
         if (f.refus || e.absent) {
             continue;
         }
-        CLigneAujourdhui ligne{f.chemin,     e.nom,           especeAffichee(e),
-                               std::nullopt, e.prochainRepas, std::nullopt};
+        CLigneAujourdhui ligne{
+            f.chemin,     e.nom,           especeAffichee(e.genre, e.espece, e.nomVernaculaire),
+            std::nullopt, e.prochainRepas, std::nullopt};
         if (e.prochainRepas && *e.prochainRepas <= aujourdhui) {
             ligne.retard = aujourdhui - *e.prochainRepas;
         }
@@ -72,12 +73,4 @@ std::string texteEtat(const CLigneAujourdhui& ligne) {
         texte += (texte.empty() ? "" : " ; ") + textePerte(*ligne.perte);
     }
     return texte;
-}
-
-std::string especeAffichee(const CEntreeIndex& entree) {
-    std::string latin = entree.genre;
-    if (!entree.espece.empty()) {
-        latin += (latin.empty() ? "" : " ") + entree.espece;
-    }
-    return latin.empty() ? entree.nomVernaculaire : latin;
 }

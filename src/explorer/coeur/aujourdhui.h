@@ -36,5 +36,3 @@ std::string texteRetard(int retard);
 // What a line of the list says after the name and species: its meal, then
 // its loss, joined by " ; ".
 std::string texteEtat(const CLigneAujourdhui& ligne);
-// "Python regius", or the common name when the Latin one is not given.
-std::string especeAffichee(const CEntreeIndex& entree);

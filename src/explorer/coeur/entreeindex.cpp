@@ -255,3 +255,12 @@ std::vector<CPesee> decoderPesees(std::span<const std::uint8_t> octets) {
     }
     return liste;
 }
+
+std::string especeAffichee(const std::string& genre, const std::string& espece,
+                           const std::string& nomVernaculaire) {
+    std::string latin = genre;
+    if (!espece.empty()) {
+        latin += (latin.empty() ? "" : " ") + espece;
+    }
+    return latin.empty() ? nomVernaculaire : latin;
+}

@@ -52,6 +52,9 @@ struct CEntreeIndex {
 };
 
 CEntreeIndex extraireEntree(const CFicheVivadex& fiche);
+// "Python regius", or the common name when the Latin one is not given.
+std::string especeAffichee(const std::string& genre, const std::string& espece,
+                           const std::string& nomVernaculaire);
 
 // Days as stored: sorted days in a few bytes each; weighings as day and
 // weight, 4 bytes each, little-endian.

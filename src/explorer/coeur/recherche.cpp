@@ -249,11 +249,10 @@ std::vector<CResultatRecherche> chercherDans(const CBaseSqlite& base, const CRec
                 continue;
             }
         }
-        CResultatRecherche resultat{chemin, r.texte(kNom), r.texte(kGenre) + " " + r.texte(kEspece),
-                                    r.texte(kSexe), std::move(champ)};
-        if (resultat.espece == " ") {
-            resultat.espece.clear();
-        }
+        CResultatRecherche resultat{
+            chemin, r.texte(kNom),
+            especeAffichee(r.texte(kGenre), r.texte(kEspece), r.texte(kNomVernaculaire)),
+            r.texte(kSexe), std::move(champ)};
         trouves.emplace_back(cleAlphabetique(resultat.nom), std::move(resultat));
     }
     std::ranges::sort(trouves, [](const auto& a, const auto& b) {

@@ -47,7 +47,7 @@ struct CGroupeCheptel {
 struct CResultatRecherche {
     std::string chemin; // within the stock
     std::string nom;
-    std::string espece; // "Python regius"
+    std::string espece; // "Python regius", or the common name
     std::string sexe;
     // Where the words were found: "Nom : Kaa", "Groupe : Femelles",
     // "Notes"; empty when there are no words.

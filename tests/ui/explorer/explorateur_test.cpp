@@ -1,9 +1,12 @@
 #include "enregistrements.h"
 #include "explorer/arbreview.h"
+#include "explorer/coeur/groupes.h"
 #include "explorer/indexeur.h"
 #include "explorer/infosgroupe.h"
+#include "explorer/listefiches.h"
 #include "explorer/optionscheptel.h"
 #include "explorer/panneauaujourdhui.h"
+#include "explorer/panneaurecherche.h"
 #include "fichier.h"
 #include "fichierfiche.h"
 #include "horloge.h"
@@ -17,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -110,6 +115,7 @@ private slots:
     void aFicheLinkedFromOutsideShowsWhereItLives();
     void aFolderChecksAllItHolds();
     void todayListsWhoIsDueAndFollowsTheMeals();
+    void searchFindsSelectsAndChecks();
 
 private:
     void preparer() override;
@@ -589,9 +595,6 @@ void TestExplorateur::optionsOfTheStock() {
     QCOMPARE(COptionsCheptel(*contexte_).joursPerte()->value(), 45);
 }
 
-QTEST_MAIN(TestExplorateur)
-#include "explorateur_test.moc"
-
 void TestExplorateur::aFicheLinkedFromOutsideShowsWhereItLives() {
     QTemporaryDir dehors;
     ecrireFiche(dehors.filePath("loin.vdx"), "Loin");
@@ -639,7 +642,7 @@ void TestExplorateur::todayListsWhoIsDueAndFollowsTheMeals() {
     gecko.mensurations = {mesure("1/11/2026", "1050"), mesure("25/11/2026", "924")};
     enregistrerFiche(chemin("Lézards.2003/gecko.vdx").toStdString(), gecko);
     vue_->actualiser();
-    QTreeWidget* liste = vue_->aujourdhui()->liste();
+    CListeFiches* liste = vue_->aujourdhui()->liste();
     const auto textes = [liste] {
         QStringList l;
         for (int i = 0; i < liste->topLevelItemCount(); ++i) {
@@ -690,3 +693,77 @@ void TestExplorateur::todayListsWhoIsDueAndFollowsTheMeals() {
     QTRY_COMPARE(textes().size(), 2);
     QVERIFY(!textes().join(' ').contains("Gecko"));
 }
+
+void TestExplorateur::searchFindsSelectsAndChecks() {
+    CFicheVivadex kaa;
+    kaa.general.petitNom = "Kaa";
+    kaa.general.genre = "Python";
+    kaa.general.espece = "regius";
+    kaa.general.sexe = "Femelle";
+    kaa.general.numeroCites = "FR-2024-0815";
+    kaa.repas = {repas("1/11/2026"), repas("8/11/2026")};
+    enregistrerFiche(chemin("Serpents/kaa.vdx").toStdString(), kaa);
+    CFicheVivadex gecko;
+    gecko.general.petitNom = "Gécko";
+    gecko.general.sexe = "Femelle";
+    gecko.observations.resize(1);
+    gecko.observations[0].note = "Traité au Baytril";
+    enregistrerFiche(chemin("Lézards.2003/gecko.vdx").toStdString(), gecko);
+    creerGroupe(persistant_, {chemin("Serpents/boa.vdx").toStdString()}, "Élevage");
+    vue_->construire();
+
+    CPanneauRecherche* recherche = vue_->recherche();
+    QCOMPARE(recherche->groupe()->count(), 2);
+    vue_->montrerRecherche();
+    QCOMPARE(vue_->listes()->currentWidget(), recherche);
+    const auto textes = [recherche] {
+        QStringList l;
+        for (int i = 0; i < recherche->liste()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = recherche->liste()->topLevelItem(i);
+            l << it->text(0) + " | " + it->text(1) + " | " + it->text(2) + " | " + it->text(3);
+        }
+        return l;
+    };
+    QTest::keyClicks(recherche->texte(), "BAYTRIL");
+    QTRY_COMPARE(textes(), QStringList{"Gécko |  | Femelle | Notes"});
+    recherche->texte()->setText("fr-2024");
+    QTRY_COMPARE(textes(),
+                 QStringList{"Kaa | Python regius | Femelle | N° de CITES : FR-2024-0815"});
+    recherche->texte()->setText("elevage");
+    QTRY_COMPARE(textes(), QStringList{"Boa | Python |  | Groupe : Élevage"});
+
+    // Filters alone: the females not fed for a month, then those without a
+    // meal since June.
+    recherche->texte()->clear();
+    QTest::mouseClick(recherche->filtres(), Qt::LeftButton);
+    QVERIFY(recherche->sexe()->isVisibleTo(recherche));
+    recherche->sexe()->setCurrentText("femelle");
+    QTRY_COMPARE(textes().size(), 2);
+    recherche->repasPlusDe()->setChecked(true);
+    recherche->joursRepas()->setValue(30);
+    QTRY_COMPARE(textes(), QStringList{"Kaa | Python regius | Femelle | "});
+    QCOMPARE(recherche->etatRecherche()->text(), QStringLiteral("1 fiche trouvée."));
+    recherche->repasPlusDe()->setChecked(false);
+    recherche->periode()->setChecked(true);
+    recherche->du()->setDate(QDate(2026, 6, 1));
+    recherche->au()->setDate(QDate(2026, 12, 12));
+    recherche->aucune()->setChecked(true);
+    QTRY_COMPARE(textes(), QStringList{"Gécko |  | Femelle | "});
+
+    // A result selects its fiche; "Cocher les résultats" checks them.
+    recherche->aucune()->setChecked(false);
+    QTRY_COMPARE(textes(), QStringList{"Kaa | Python regius | Femelle | "});
+    recherche->liste()->setCurrentItem(recherche->liste()->topLevelItem(0));
+    QCOMPARE(QString::fromStdString(vue_->cheminDe(vue_->arbre()->currentItem())),
+             chemin("Serpents/kaa.vdx"));
+    QTest::mouseClick(recherche->cocherResultats(), Qt::LeftButton);
+    QCOMPARE(item(vue_->arbre(), "Serpents/kaa.vdx")->checkState(0), Qt::Checked);
+    QCOMPARE(item(vue_->arbre(), "Serpents/boa.vdx")->checkState(0), Qt::Unchecked);
+
+    recherche->sexe()->setCurrentText("mâle");
+    QTRY_COMPARE(recherche->etatRecherche()->text(), QStringLiteral("Aucune fiche ne répond."));
+    QVERIFY(!recherche->cocherResultats()->isEnabled());
+}
+
+QTEST_MAIN(TestExplorateur)
+#include "explorateur_test.moc"
