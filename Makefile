@@ -52,7 +52,7 @@ test-fuzz: deps
 	cmake --build $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) --target rejouer_corpus
 
-# Fuzzes the reader FUZZ_CIBLE (fiche, donnees or textes; default fiche)
+# Fuzzes the reader FUZZ_CIBLE (fiche, donnees, textes or csv; default fiche)
 # for FUZZ_SECONDS (default 600).
 FUZZ_SECONDS ?= 600
 FUZZ_CIBLE ?= fiche

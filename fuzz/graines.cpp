@@ -1,6 +1,7 @@
 // Writes the seed corpus of the fuzzers: fiches and shared data files as the
 // program saves them, each in the folder of its fuzzer.
 
+#include "document/coeur/historiquescsv.h"
 #include "fichierfiche.h"
 #include "persistant.h"
 
@@ -51,6 +52,19 @@ bool ecrireOctets(const std::string& chemin, const COctets& octets) {
     return static_cast<bool>(sortie);
 }
 
+// Each history of the fiche as the export writes it.
+bool ecrireCsv(const std::string& dossier, const CFicheVivadex& fiche) {
+    const CFicheNommee nommee[] = {{"complete.vdx", &fiche}};
+    for (const CDefinitionHistoire& d : kHistoiresCsv) {
+        const std::string texte = fichierCsv(d.histoire, nommee, d.histoire == CHistoireCsv::Soins);
+        if (!ecrireOctets(dossier + "/" + nomFichierCsv(d.histoire),
+                          COctets(texte.begin(), texte.end()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ecrire(const std::string& chemin, CFicheVivadex fiche) {
     return ecrireOctets(chemin, ecrireFiche(fiche));
 }
@@ -86,8 +100,8 @@ bool ecrireDonnees(const std::string& dossier, CPersistant donnees, const std::s
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
-        std::cerr
-            << "usage : ecrire_graines DOSSIER (ses sous-dossiers fiche et donnees existent)\n";
+        std::cerr << "usage : ecrire_graines DOSSIER (ses sous-dossiers fiche, donnees et csv "
+                     "existent)\n";
         return 2;
     }
     const std::string dossier = std::string(argv[1]) + "/fiche";
@@ -100,6 +114,7 @@ int main(int argc, char* argv[]) {
                     ecrire(dossier + "/complete.vdx", ficheComplete()) &&
                     ecrire(dossier + "/repas.vdx", repasNombreux) &&
                     ecrire(dossier + "/texte-long.vdx", texteLong) &&
+                    ecrireCsv(std::string(argv[1]) + "/csv", ficheComplete()) &&
                     ecrireDonnees(donnees, CPersistant(), "vide-") &&
                     ecrireDonnees(donnees, donneesCompletes(), "complete-");
     return ok ? 0 : 1;
