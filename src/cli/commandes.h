@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 // The commands of vdxtool that work over a stock folder, each given the
 // arguments after its name; they return the tool's exit status and throw
@@ -17,3 +19,9 @@ int aujourdhui(std::span<char* const> arguments);
 // [--histoire H --du J/M/AAAA --au J/M/AAAA [--aucune]] [--date J/M/AAAA]
 // [--donnees DOSSIER_DATA] [--json]": 0 when fiches answer, 1 when none.
 int chercher(std::span<char* const> arguments);
+
+// "csv FICHE.vdx [HISTOIRE]": one history in CSV, every one without a name.
+int csv(const char* chemin, std::optional<std::string_view> nom);
+// "importer FICHE.vdx repas|mensurations FICHIER.csv [--doublons]": the
+// whole file or nothing.
+int importer(const char* chemin, std::string_view nom, const char* fichierCsv, bool avecDoublons);

@@ -38,7 +38,13 @@ constexpr const char* kUsageTexte =
     "                   [--mue-moins-de N] [--histoire H --du J/M/AAAA --au J/M/AAAA\n"
     "                   [--aucune]] [--date J/M/AAAA] [--donnees DOSSIER_DATA] [--json]\n"
     "                                     les fiches qui répondent (H : repas, mensurations,\n"
-    "                                     soins, reproduction, observations, quotidien, lots)\n";
+    "                                     soins, reproduction, observations, quotidien, lots)\n"
+    "  vdxtool csv FICHE.vdx [HISTOIRE]   une histoire en CSV (sans nom : toutes) ; HISTOIRE :\n"
+    "                                     repas, mensurations, soins, reproduction,\n"
+    "                                     observations, quotidien, lots, proprietaires,\n"
+    "                                     terrariums, variations\n"
+    "  vdxtool importer FICHE.vdx repas|mensurations FICHIER.csv [--doublons]\n"
+    "                                     ajoute les lignes du fichier, toutes ou aucune\n";
 
 // The fiche is written as it is visited: no copy of it is built in memory.
 int dump(const char* chemin, bool compact) {
@@ -162,6 +168,22 @@ int executer(int argc, char* argv[]) {
     }
     if (commande == "lier" && argc >= 4) {
         return lier(argv[2], std::span(argv + 3, argv + argc));
+    }
+    if (commande == "csv" && (argc == 3 || argc == 4)) {
+        const auto statut =
+            csv(argv[2], argc == 4 ? std::optional<std::string_view>(argv[3]) : std::nullopt);
+        if (statut == kUsage) {
+            std::cerr << kUsageTexte;
+        }
+        return statut;
+    }
+    if (commande == "importer" && (argc == 5 || argc == 6) &&
+        (argc == 5 || std::string_view(argv[5]) == "--doublons")) {
+        const auto statut = importer(argv[2], argv[3], argv[4], argc == 6);
+        if (statut == kUsage) {
+            std::cerr << kUsageTexte;
+        }
+        return statut;
     }
     int statut = kUsage;
     if (commande == "aujourdhui") {

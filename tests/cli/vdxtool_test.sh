@@ -217,6 +217,50 @@ attendre_statut 2 "chercher, période incomplète" "$VDXTOOL" chercher "$TRAVAIL
 attendre_statut 2 "chercher, histoire inconnue" "$VDXTOOL" chercher "$TRAVAIL/cheptel" \
     --histoire mues --du 1/11/2026 --au 2/11/2026
 
+# "csv" then "importer": the meals and measurements come back as they were
+# exported, and the fiche changes by the added entries only.
+echo '{"general": {"petitNom": "Tortue"},
+  "repas": [{"date": "1/2/2004", "typeRepas": "Pissenlit", "quantite": "1", "heure": "12 : 0 : 0",
+             "rapportCaP": "1,5", "note": "mangé; \"vite\""}],
+  "mensurations": [{"date": "2/2/2004", "nomMesure1": "Carapace", "valeurMesure1": "8,5",
+                    "poids": "120", "surMue": 1}]}' >"$TRAVAIL/tortue.json"
+"$VDXTOOL" build "$TRAVAIL/tortue.json" "$TRAVAIL/tortue.vdx"
+"$VDXTOOL" dump "$TRAVAIL/tortue.vdx" >"$TRAVAIL/tortue.dump.json"
+for histoire in repas mensurations; do
+    attendre_statut 0 "csv $histoire" "$VDXTOOL" csv "$TRAVAIL/tortue.vdx" "$histoire"
+    cp "$TRAVAIL/sortie" "$TRAVAIL/$histoire.csv"
+done
+head -c 3 "$TRAVAIL/repas.csv" | od -An -tx1 | grep -q "ef bb bf" || echoue "csv sans BOM"
+grep -qF $'1/2/2004;2004-02-01;12 : 0 : 0;Pissenlit;1;;1,5;"mangé; ""vite"""\r' "$TRAVAIL/repas.csv" ||
+    echoue "csv repas : $(cat "$TRAVAIL/repas.csv")"
+cp "$TRAVAIL/tortue.vdx" "$TRAVAIL/import.vdx"
+attendre_statut 1 "importer des doublons" "$VDXTOOL" importer "$TRAVAIL/import.vdx" repas \
+    "$TRAVAIL/repas.csv"
+cmp -s "$TRAVAIL/tortue.vdx" "$TRAVAIL/import.vdx" || echoue "importer refusé a changé la fiche"
+grep -qF "1 entrée(s) du fichier sont déjà dans la fiche" "$TRAVAIL/erreur" ||
+    echoue "importer des doublons : $(cat "$TRAVAIL/erreur")"
+attendre_statut 1 "importer dans une fiche en lecture seule" "$VDXTOOL" importer "$TRAVAIL/kaa.vdx" \
+    repas "$TRAVAIL/repas.csv"
+for histoire in repas mensurations; do
+    attendre_statut 0 "importer $histoire" "$VDXTOOL" importer "$TRAVAIL/import.vdx" "$histoire" \
+        "$TRAVAIL/$histoire.csv" --doublons
+done
+"$VDXTOOL" dump "$TRAVAIL/import.vdx" >"$TRAVAIL/import.json"
+! diff "$TRAVAIL/tortue.dump.json" "$TRAVAIL/import.json" | grep -q '^<' ||
+    echoue "importer a changé autre chose que les entrées ajoutées"
+"$VDXTOOL" csv "$TRAVAIL/import.vdx" repas >"$TRAVAIL/deux.csv"
+[ "$(grep -c '^1/2/2004;' "$TRAVAIL/deux.csv")" = 2 ] || echoue "importer n'a pas rendu le repas"
+"$VDXTOOL" csv "$TRAVAIL/import.vdx" mensurations >"$TRAVAIL/deux.csv"
+[ "$(grep -c '^2/2/2004;2004-02-02;120;Carapace;8,5;;;;;Oui;' "$TRAVAIL/deux.csv")" = 2 ] ||
+    echoue "importer n'a pas rendu la mesure : $(cat "$TRAVAIL/deux.csv")"
+printf 'Date;Quantité\n31/2/2026;1\n1/3/2026\n' >"$TRAVAIL/abime.csv"
+attendre_statut 1 "importer un fichier abîmé" "$VDXTOOL" importer "$TRAVAIL/kaa.vdx" repas \
+    "$TRAVAIL/abime.csv"
+grep -qF "ligne 2 : date non comprise : 31/2/2026" "$TRAVAIL/erreur" || echoue "importer : $(cat "$TRAVAIL/erreur")"
+grep -qF "ligne 3 : colonne manquante : Quantité" "$TRAVAIL/erreur" || echoue "importer sans la ligne 3"
+attendre_statut 2 "csv, histoire inconnue" "$VDXTOOL" csv "$TRAVAIL/kaa.vdx" mues
+attendre_statut 2 "importer des soins" "$VDXTOOL" importer "$TRAVAIL/kaa.vdx" soins "$TRAVAIL/abime.csv"
+
 attendre_statut 2 "sans commande" "$VDXTOOL"
 attendre_statut 2 "commande inconnue" "$VDXTOOL" lire x
 
