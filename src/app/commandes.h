@@ -14,6 +14,8 @@ enum class CCommande {
     OptionsFiche,
     ModeAffichage,
     Impression,
+    ExporterCsv,
+    ImporterCsv,
     Quitter,
     AfficherExplorateur,
     OptionsExplorateur,

@@ -6,6 +6,8 @@
 #include "app/fichiersrecents.h"
 #include "app/gestionfiches.h"
 #include "app/icones.h"
+#include "document/exportcsv.h"
+#include "document/importcsv.h"
 #include "document/impression.h"
 #include "document/vivadexview.h"
 #include "explorer/arbreview.h"
@@ -62,9 +64,13 @@ constexpr int kDelaiSauvegarde = 1000;
 CMainFrame::CMainFrame(CPlateforme& plateforme, const CHorloge& horloge, std::string cheminDonnees,
                        CFichiersRecents& recents, CEmplacements emplacements, QWidget* parent)
     : QMainWindow(parent), plateforme_(plateforme), horloge_(horloge),
-      cheminDonnees_(std::move(cheminDonnees)), recents_(recents),
-      contexte_{plateforme_, persistant_, horloge_, cheminDonnees_,
-                [](const std::string&) { return false; }, std::move(emplacements)},
+      cheminDonnees_(std::move(cheminDonnees)),
+      recents_(recents), contexte_{plateforme_,
+                                   persistant_,
+                                   horloge_,
+                                   cheminDonnees_,
+                                   [](const std::string&) { return false; },
+                                   std::move(emplacements)},
       commandes_(new CCommandes(this)), zone_(new QMdiArea(this)),
       fiches_(new CGestionFiches(*zone_, contexte_, recents_, this)),
       sauvegarde_(new QTimer(this)) {
@@ -117,6 +123,8 @@ void CMainFrame::creerMenus() {
         menu->addAction(action(CCommande::ModeAffichage));
         if (ficheOuverte) {
             menu->addAction(action(CCommande::Impression));
+            menu->addAction(action(CCommande::ExporterCsv));
+            menu->addAction(action(CCommande::ImporterCsv));
         }
         menu->addSeparator();
         menu->addAction(aucunRecent_);
@@ -289,6 +297,17 @@ void CMainFrame::brancherFiches() {
             imprimerFiche(contexte_, *document, this);
         }
     });
+    c.brancher(CCommande::ExporterCsv, this, [this, &f] {
+        if (CVivadexDoc* document = f.documentActif()) {
+            const CFicheNommee fiche[] = {{document->nom().toStdString(), &document->fiche()}};
+            exporterCsv(contexte_, fiche, false, this);
+        }
+    });
+    c.brancher(CCommande::ImporterCsv, this, [this, &f] {
+        if (CVivadexDoc* document = f.documentActif()) {
+            importerDansFiche(contexte_, *document, this);
+        }
+    });
     c.brancher(CCommande::ModeAffichage, this, [&f] {
         if (CVivadexView* vue = f.vueActive()) {
             vue->modeAffichage();
@@ -308,8 +327,9 @@ void CMainFrame::actualiserEtat() {
                                 : QStringLiteral("Vivadex"));
     for (CCommande c : {CCommande::Fermer, CCommande::Enregistrer, CCommande::EnregistrerSous,
                         CCommande::CopieSauvegarde, CCommande::OptionsFiche, CCommande::Impression,
-                        CCommande::ModeAffichage, CCommande::NouvelleFenetre, CCommande::Cascade,
-                        CCommande::Mosaique, CCommande::ReorganiserIcones}) {
+                        CCommande::ExporterCsv, CCommande::ImporterCsv, CCommande::ModeAffichage,
+                        CCommande::NouvelleFenetre, CCommande::Cascade, CCommande::Mosaique,
+                        CCommande::ReorganiserIcones}) {
         commandes_->action(c)->setEnabled(ficheOuverte);
     }
     panneauLectureSeule_->setText(

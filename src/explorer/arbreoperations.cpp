@@ -1,9 +1,13 @@
 // The explorer's work on the checked fiches and on the groups.
+#include "document/exportcsv.h"
+#include "document/importcsv.h"
+#include "erreurarchive.h"
 #include "explorer/arbreview.h"
 #include "explorer/coeur/arborescence.h"
 #include "explorer/coeur/groupes.h"
 #include "explorer/indexeur.h"
 #include "explorer/infosgroupe.h"
+#include "fichierfiche.h"
 #include "pages/animal/coeur/repas.h"
 #include "pages/animal/nouveauquotidien.h"
 #include "pages/animal/nouveaurepas.h"
@@ -233,4 +237,75 @@ void CArbreView::infosGroupe() {
     }
     CInfosGroupe dialogue(contexte_, static_cast<std::size_t>(index) - 1, this);
     contexte_.plateforme.executer(dialogue);
+}
+
+void CArbreView::exporterCsv() {
+    // The checks stay: the same fiches may be exported again or changed.
+    const std::vector<std::string> chemins = collecterCoches();
+    cocher(chemins);
+    std::vector<CFicheVivadex> fiches;
+    std::vector<std::string> noms;
+    QString illisibles;
+    for (const std::string& chemin : chemins) {
+        std::error_code erreur;
+        if (std::filesystem::is_directory(chemin, erreur)) {
+            continue;
+        }
+        try {
+            fiches.push_back(lireFiche(lireOctetsFiche(chemin)).fiche);
+            noms.push_back(cheminDansRacine(racine(), chemin));
+        } catch (const CErreurFichier&) {
+            illisibles += QStringLiteral("\n- ") + QString::fromStdString(chemin);
+        } catch (const CErreurArchive&) {
+            illisibles += QStringLiteral("\n- ") + QString::fromStdString(chemin);
+        }
+    }
+    if (!illisibles.isEmpty()) {
+        message(QStringLiteral("Ces fichiers ne sont pas des fiches lisibles ; ils ne sont pas "
+                               "exportés :") +
+                illisibles);
+    }
+    if (fiches.empty()) {
+        message(QStringLiteral("Cochez d'abord les fiches à exporter."));
+        return;
+    }
+    std::vector<CFicheNommee> nommees;
+    for (std::size_t i = 0; i < fiches.size(); ++i) {
+        nommees.push_back({noms[i], &fiches[i]});
+    }
+    ::exporterCsv(contexte_, nommees, true, this);
+}
+
+void CArbreView::importerCsv() {
+    const std::vector<std::string> chemins = collecterCoches();
+    cocher(chemins);
+    if (chemins.empty()) {
+        message(QStringLiteral("Cochez d'abord les fiches où importer."));
+        return;
+    }
+    const std::optional<CImportCsv> import = choisirImport(contexte_, this);
+    if (!import) {
+        return;
+    }
+    // Fiches that already hold entries of the file, asked about once.
+    std::size_t deja = 0;
+    for (const std::string& chemin : chemins) {
+        try {
+            deja += doublons(lireFiche(lireOctetsFiche(chemin)).fiche, *import);
+        } catch (const CErreurFichier&) {
+        } catch (const CErreurArchive&) {
+        }
+    }
+    const std::optional<bool> avecDoublons =
+        accepterDoublons(contexte_, deja, QStringLiteral("dans les fiches cochées"));
+    if (!avecDoublons) {
+        return;
+    }
+    appliquerAuxCoches([import = *import, avec = *avecDoublons](CFicheVivadex& fiche) {
+        if (fiche.lectureSeule != 0) {
+            return false;
+        }
+        ajouterImport(fiche, import, avec);
+        return true;
+    });
 }

@@ -97,6 +97,8 @@ const CBouton kBoutons[] = {
     {"Copier fiche", &CArbreView::copierFiche},
     {"Vider la corbeille", &CArbreView::viderCorbeille},
     {"Restaurer", &CArbreView::restaurer},
+    {"Exporter en CSV", &CArbreView::exporterCsv},
+    {"Importer CSV", &CArbreView::importerCsv},
 };
 
 void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,

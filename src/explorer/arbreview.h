@@ -71,6 +71,10 @@ public:
     void choisirGroupe(int index);
     void supprimerGroupe();
     void infosGroupe();
+    // The checked fiches' histories to CSV files, a first column naming each
+    // fiche; meals or measurements of a CSV file added to each of them.
+    void exporterCsv();
+    void importerCsv();
 
     QTreeWidget* arbre() const { return arbre_; }
     QComboBox* groupes() const { return groupes_; }

@@ -1,3 +1,5 @@
+#include "document/exportcsv.h"
+#include "document/importcsv.h"
 #include "enregistrements.h"
 #include "explorer/arbreview.h"
 #include "explorer/coeur/groupes.h"
@@ -116,6 +118,7 @@ private slots:
     void aFolderChecksAllItHolds();
     void todayListsWhoIsDueAndFollowsTheMeals();
     void searchFindsSelectsAndChecks();
+    void csvOfTheCheckedFiches();
 
 private:
     void preparer() override;
@@ -763,6 +766,47 @@ void TestExplorateur::searchFindsSelectsAndChecks() {
     recherche->sexe()->setCurrentText("mâle");
     QTRY_COMPARE(recherche->etatRecherche()->text(), QStringLiteral("Aucune fiche ne répond."));
     QVERIFY(!recherche->cocherResultats()->isEnabled());
+}
+
+void TestExplorateur::csvOfTheCheckedFiches() {
+    cocher("Serpents/boa.vdx");
+    cocher("Serpents/abîmée.vdx");
+    plateforme().prevoirDialogue<CChoixHistoires>([](CChoixHistoires& d) {
+        d.tout()->setChecked(false);
+        d.histoire(CHistoireCsv::Repas)->setChecked(true);
+        d.accept();
+    });
+    plateforme().prevoirChemin(racine_ + "-cache");
+    QDir().mkpath(racine_ + "-cache");
+    vue_->exporterCsv();
+    const QStringList messages = plateforme().prendreTextes();
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[0].contains("abîmée.vdx"));
+    QFile fichier(racine_ + "-cache/repas.csv");
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll(),
+             QByteArray("\xEF\xBB\xBF") +
+                 QStringLiteral("Fiche;Date;Date ISO;Heure;Type;Quantité;Poids (g);Rapport Ca/P;"
+                                "Note\r\nSerpents/boa.vdx;2/12/2026;2026-12-02;;Rat;;;;\r\n")
+                     .toUtf8());
+    // The checks stay for the next operation.
+    QCOMPARE(item(vue_->arbre(), "Serpents/boa.vdx")->checkState(0), Qt::Checked);
+
+    // The meals of a file, added to every checked fiche that is not protected.
+    item(vue_->arbre(), "Serpents/abîmée.vdx")->setCheckState(0, Qt::Unchecked);
+    cocher("Serpents/python.vdx");
+    fichier.close();
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write("Date;Type\n10/12/2026;Caille\n");
+    fichier.close();
+    plateforme().prevoirFichiers({fichier.fileName()});
+    plateforme().prevoirDialogue<CDialogueImport>([](CDialogueImport& d) { d.accept(); });
+    vue_->importerCsv();
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList({"Certaines fiches en lecture seules n'ont pu être modifiées.",
+                          "Fiches modifiées : 1 sur 2."}));
+    QCOMPARE(relire(chemin("Serpents/boa.vdx")).repas.back().typeRepas, std::string("Caille"));
+    QCOMPARE(relire(chemin("Serpents/python.vdx")).repas.size(), std::size_t{1});
 }
 
 QTEST_MAIN(TestExplorateur)
