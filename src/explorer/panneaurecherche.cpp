@@ -124,6 +124,7 @@ CPanneauRecherche::CPanneauRecherche(QWidget* parent)
                               new QLabel(QStringLiteral("au"), this), au_}));
     formulaire->addRow(ligne({aucune_}));
     zoneFiltres_->hide();
+    aucune_->setEnabled(false);
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(texte_, 1);

@@ -127,5 +127,5 @@ TEST(HistoiresCsv, ForeignFilesAreMappedAndSortedAndBadLinesRefused) {
 
     // Without a date column nothing can be placed.
     import = importer("Type;Quantité\nRat;1\n", CHistoireCsv::Repas);
-    EXPECT_EQ(import.refus, (std::vector<CRefusCsv>{{2, "date non comprise : "}}));
+    EXPECT_EQ(import.refus, (std::vector<CRefusCsv>{{2, "aucune colonne ne donne la date"}}));
 }

@@ -347,6 +347,9 @@ CImportCsv analyserImport(const CTableCsv& table, CHistoireCsv histoire,
                 valeurs[c] = ligne.champs[*correspondance[c]];
             }
         }
+        if (!refus && !correspondance[0] && !correspondance[1]) {
+            refus = "aucune colonne ne donne la date";
+        }
         if (!refus) {
             if (const auto date = dateDeLigne(valeurs[0], valeurs[1])) {
                 valeurs[0] = *date;
