@@ -7,7 +7,8 @@ FUZZ_BUILD := build-fuzz
 
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev \
 	qt6-image-formats-plugins qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev \
-	nlohmann-json3-dev libsqlite3-dev clang libclang-rt-dev locales-all
+	nlohmann-json3-dev libsqlite3-dev libqrencode-dev clang libclang-rt-dev locales-all \
+	poppler-utils zbar-tools
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 APT := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get
 

@@ -25,3 +25,8 @@ int csv(const char* chemin, std::optional<std::string_view> nom);
 // "importer FICHE.vdx repas|mensurations FICHIER.csv [--doublons]": the
 // whole file or nothing.
 int importer(const char* chemin, std::string_view nom, const char* fichierCsv, bool avecDoublons);
+
+// "carte FICHE.vdx SORTIE.pdf [--a6]" and "etiquettes SORTIE.pdf FICHE.vdx...
+// [--grille 3x8|3x7|2x7|2x4]": built with the program's PDF writer.
+int carte(const char* fiche, const char* sortie, bool a6);
+int etiquettes(std::span<char* const> arguments);

@@ -44,7 +44,14 @@ constexpr const char* kUsageTexte =
     "                                     observations, quotidien, lots, proprietaires,\n"
     "                                     terrariums, variations\n"
     "  vdxtool importer FICHE.vdx repas|mensurations FICHIER.csv [--doublons]\n"
-    "                                     ajoute les lignes du fichier, toutes ou aucune\n";
+    "                                     ajoute les lignes du fichier, toutes ou aucune\n"
+#ifdef VIVADEX_PDF
+    "  vdxtool carte FICHE.vdx SORTIE.pdf [--a6]\n"
+    "                                     la carte de l'animal, en A4 ou A6\n"
+    "  vdxtool etiquettes SORTIE.pdf FICHE.vdx... [--grille 3x8|3x7|2x7|2x4]\n"
+    "                                     une planche d'étiquettes A4 (3x8 sans --grille)\n"
+#endif
+    ;
 
 // The fiche is written as it is visited: no copy of it is built in memory.
 int dump(const char* chemin, bool compact) {
@@ -185,12 +192,22 @@ int executer(int argc, char* argv[]) {
         }
         return statut;
     }
+#ifdef VIVADEX_PDF
+    if (commande == "carte" && (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "--a6"))) {
+        return carte(argv[2], argv[3], argc == 5);
+    }
+#endif
     int statut = kUsage;
     if (commande == "aujourdhui") {
         statut = aujourdhui(std::span(argv + 2, argv + argc));
     } else if (commande == "chercher") {
         statut = chercher(std::span(argv + 2, argv + argc));
     }
+#ifdef VIVADEX_PDF
+    if (commande == "etiquettes") {
+        statut = etiquettes(std::span(argv + 2, argv + argc));
+    }
+#endif
     if (statut == kUsage) {
         std::cerr << kUsageTexte;
     }
