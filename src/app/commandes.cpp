@@ -26,6 +26,8 @@ const CDefinition kDefinitions[] = {
      "Choisit les onglets de la fiche active"},
     {CCommande::Impression, "Impression", nullptr, nullptr,
      "Écrit la fiche active dans un fichier texte"},
+    {CCommande::ImprimerCarte, "Imprimer la carte...", nullptr, nullptr,
+     "La carte de l'animal en PDF ou sur l'imprimante, à épingler sur son terrarium"},
     {CCommande::ExporterCsv, "Exporter en CSV...", nullptr, nullptr,
      "Écrit les histoires de la fiche active en fichiers CSV pour un tableur"},
     {CCommande::ImporterCsv, "Importer CSV...", nullptr, nullptr,

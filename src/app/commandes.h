@@ -14,6 +14,7 @@ enum class CCommande {
     OptionsFiche,
     ModeAffichage,
     Impression,
+    ImprimerCarte,
     ExporterCsv,
     ImporterCsv,
     Quitter,

@@ -9,6 +9,7 @@
 #include "document/exportcsv.h"
 #include "document/importcsv.h"
 #include "document/impression.h"
+#include "document/impressioncarte.h"
 #include "document/vivadexview.h"
 #include "explorer/arbreview.h"
 #include "explorer/optionscheptel.h"
@@ -123,6 +124,7 @@ void CMainFrame::creerMenus() {
         menu->addAction(action(CCommande::ModeAffichage));
         if (ficheOuverte) {
             menu->addAction(action(CCommande::Impression));
+            menu->addAction(action(CCommande::ImprimerCarte));
             menu->addAction(action(CCommande::ExporterCsv));
             menu->addAction(action(CCommande::ImporterCsv));
         }
@@ -297,6 +299,11 @@ void CMainFrame::brancherFiches() {
             imprimerFiche(contexte_, *document, this);
         }
     });
+    c.brancher(CCommande::ImprimerCarte, this, [this, &f] {
+        if (CVivadexDoc* document = f.documentActif()) {
+            imprimerCarte(contexte_, *document, this);
+        }
+    });
     c.brancher(CCommande::ExporterCsv, this, [this, &f] {
         if (CVivadexDoc* document = f.documentActif()) {
             const CFicheNommee fiche[] = {{document->nom().toStdString(), &document->fiche()}};
@@ -327,9 +334,9 @@ void CMainFrame::actualiserEtat() {
                                 : QStringLiteral("Vivadex"));
     for (CCommande c : {CCommande::Fermer, CCommande::Enregistrer, CCommande::EnregistrerSous,
                         CCommande::CopieSauvegarde, CCommande::OptionsFiche, CCommande::Impression,
-                        CCommande::ExporterCsv, CCommande::ImporterCsv, CCommande::ModeAffichage,
-                        CCommande::NouvelleFenetre, CCommande::Cascade, CCommande::Mosaique,
-                        CCommande::ReorganiserIcones}) {
+                        CCommande::ImprimerCarte, CCommande::ExporterCsv, CCommande::ImporterCsv,
+                        CCommande::ModeAffichage, CCommande::NouvelleFenetre, CCommande::Cascade,
+                        CCommande::Mosaique, CCommande::ReorganiserIcones}) {
         commandes_->action(c)->setEnabled(ficheOuverte);
     }
     panneauLectureSeule_->setText(

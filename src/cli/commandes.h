@@ -27,6 +27,6 @@ int csv(const char* chemin, std::optional<std::string_view> nom);
 int importer(const char* chemin, std::string_view nom, const char* fichierCsv, bool avecDoublons);
 
 // "carte FICHE.vdx SORTIE.pdf [--a6]" and "etiquettes SORTIE.pdf FICHE.vdx...
-// [--grille 3x8|3x7|2x7|2x4]": built with the program's PDF writer.
-int carte(const char* fiche, const char* sortie, bool a6);
-int etiquettes(std::span<char* const> arguments);
+// [--grille 3x8|3x7|2x7|2x4]": run by the helper vdxtool-pdf beside the
+// tool, which draws with the program's PDF writer.
+inline constexpr const char* kAssistantPdf = "vdxtool-pdf";

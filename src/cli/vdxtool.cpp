@@ -11,6 +11,7 @@
 #include "persistant.h"
 #include "serialiseurjson.h"
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <new>
 #include <span>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -45,13 +47,10 @@ constexpr const char* kUsageTexte =
     "                                     terrariums, variations\n"
     "  vdxtool importer FICHE.vdx repas|mensurations FICHIER.csv [--doublons]\n"
     "                                     ajoute les lignes du fichier, toutes ou aucune\n"
-#ifdef VIVADEX_PDF
     "  vdxtool carte FICHE.vdx SORTIE.pdf [--a6]\n"
     "                                     la carte de l'animal, en A4 ou A6\n"
     "  vdxtool etiquettes SORTIE.pdf FICHE.vdx... [--grille 3x8|3x7|2x7|2x4]\n"
-    "                                     une planche d'étiquettes A4 (3x8 sans --grille)\n"
-#endif
-    ;
+    "                                     une planche d'étiquettes A4 (3x8 sans --grille)\n";
 
 // The fiche is written as it is visited: no copy of it is built in memory.
 int dump(const char* chemin, bool compact) {
@@ -150,6 +149,18 @@ void memoireEpuisee() {
     throw std::bad_alloc();
 }
 
+// The PDF commands run in the helper beside this program, with the same
+// arguments; it reports its own usage and errors.
+int confierPdf(char* argv[]) {
+    std::error_code erreur;
+    const std::filesystem::path assistant =
+        std::filesystem::read_symlink("/proc/self/exe", erreur).parent_path() / kAssistantPdf;
+    ::execv(assistant.c_str(), argv);
+    std::cerr << "« " << argv[1] << " » demande " << kAssistantPdf
+              << ", installé avec Vivadex à côté de vdxtool : " << std::strerror(errno) << '\n';
+    return kEchec;
+}
+
 int executer(int argc, char* argv[]) {
     const std::string_view commande = argc > 1 ? argv[1] : "";
     if (commande == "dump" && argc == 3) {
@@ -192,22 +203,16 @@ int executer(int argc, char* argv[]) {
         }
         return statut;
     }
-#ifdef VIVADEX_PDF
-    if (commande == "carte" && (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "--a6"))) {
-        return carte(argv[2], argv[3], argc == 5);
+    if (commande == "carte" || commande == "etiquettes") {
+        return confierPdf(argv);
     }
-#endif
     int statut = kUsage;
     if (commande == "aujourdhui") {
         statut = aujourdhui(std::span(argv + 2, argv + argc));
     } else if (commande == "chercher") {
         statut = chercher(std::span(argv + 2, argv + argc));
     }
-#ifdef VIVADEX_PDF
-    if (commande == "etiquettes") {
-        statut = etiquettes(std::span(argv + 2, argv + argc));
-    }
-#endif
+
     if (statut == kUsage) {
         std::cerr << kUsageTexte;
     }

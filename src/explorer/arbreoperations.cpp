@@ -1,6 +1,7 @@
 // The explorer's work on the checked fiches and on the groups.
 #include "document/exportcsv.h"
 #include "document/importcsv.h"
+#include "document/impressioncarte.h"
 #include "erreurarchive.h"
 #include "explorer/arbreview.h"
 #include "explorer/coeur/arborescence.h"
@@ -239,12 +240,10 @@ void CArbreView::infosGroupe() {
     contexte_.plateforme.executer(dialogue);
 }
 
-void CArbreView::exporterCsv() {
-    // The checks stay: the same fiches may be exported again or changed.
+std::vector<std::pair<std::string, CFicheVivadex>> CArbreView::lireCoches(const QString& pourquoi) {
     const std::vector<std::string> chemins = collecterCoches();
     cocher(chemins);
-    std::vector<CFicheVivadex> fiches;
-    std::vector<std::string> noms;
+    std::vector<std::pair<std::string, CFicheVivadex>> fiches;
     QString illisibles;
     for (const std::string& chemin : chemins) {
         std::error_code erreur;
@@ -252,8 +251,8 @@ void CArbreView::exporterCsv() {
             continue;
         }
         try {
-            fiches.push_back(lireFiche(lireOctetsFiche(chemin)).fiche);
-            noms.push_back(cheminDansRacine(racine(), chemin));
+            fiches.emplace_back(cheminDansRacine(racine(), chemin),
+                                lireFiche(lireOctetsFiche(chemin)).fiche);
         } catch (const CErreurFichier&) {
             illisibles += QStringLiteral("\n- ") + QString::fromStdString(chemin);
         } catch (const CErreurArchive&) {
@@ -261,19 +260,39 @@ void CArbreView::exporterCsv() {
         }
     }
     if (!illisibles.isEmpty()) {
-        message(QStringLiteral("Ces fichiers ne sont pas des fiches lisibles ; ils ne sont pas "
-                               "exportés :") +
-                illisibles);
+        message(QStringLiteral("Ces fichiers ne sont pas des fiches lisibles ; ") + pourquoi +
+                QStringLiteral(" :") + illisibles);
     }
+    return fiches;
+}
+
+void CArbreView::exporterCsv() {
+    const auto fiches = lireCoches(QStringLiteral("ils ne sont pas exportés"));
     if (fiches.empty()) {
         message(QStringLiteral("Cochez d'abord les fiches à exporter."));
         return;
     }
     std::vector<CFicheNommee> nommees;
-    for (std::size_t i = 0; i < fiches.size(); ++i) {
-        nommees.push_back({noms[i], &fiches[i]});
+    for (const auto& [nom, fiche] : fiches) {
+        nommees.push_back({nom, &fiche});
     }
     ::exporterCsv(contexte_, nommees, true, this);
+}
+
+void CArbreView::etiquettes() {
+    const auto fiches = lireCoches(QStringLiteral("ils n'ont pas d'étiquette"));
+    if (fiches.empty()) {
+        message(QStringLiteral("Cochez d'abord les fiches dont il faut les étiquettes."));
+        return;
+    }
+    std::vector<CContenuCarte> cartes;
+    for (const auto& [nom, fiche] : fiches) {
+        const std::filesystem::path chemin = std::filesystem::path(racine()) / nom;
+        cartes.push_back(contenuCarte(fiche, chemin.filename().string(),
+                                      chemin.parent_path().string(),
+                                      contexte_.horloge.maintenant()));
+    }
+    imprimerEtiquettes(contexte_, cartes, this);
 }
 
 void CArbreView::importerCsv() {

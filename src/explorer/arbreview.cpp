@@ -99,6 +99,7 @@ const CBouton kBoutons[] = {
     {"Restaurer", &CArbreView::restaurer},
     {"Exporter en CSV", &CArbreView::exporterCsv},
     {"Importer CSV", &CArbreView::importerCsv},
+    {"Étiquettes", &CArbreView::etiquettes},
 };
 
 void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,

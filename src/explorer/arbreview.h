@@ -75,6 +75,8 @@ public:
     // fiche; meals or measurements of a CSV file added to each of them.
     void exporterCsv();
     void importerCsv();
+    // A sheet of labels for the checked fiches.
+    void etiquettes();
 
     QTreeWidget* arbre() const { return arbre_; }
     QComboBox* groupes() const { return groupes_; }
@@ -130,6 +132,10 @@ private:
     void chercher(const CRecherche& recherche);
     void dossiersChanges();
     void message(const QString& texte) const;
+    // The checked fiches read, paths within the stock with their fiches, the
+    // checks kept; the files that are not readable fiches are named to the
+    // keeper, `pourquoi` saying what they miss.
+    std::vector<std::pair<std::string, CFicheVivadex>> lireCoches(const QString& pourquoi);
     // Gives a change to every checked fiche, with a progress dialog over
     // many, then says what became of them. Returns the fiches changed.
     std::size_t appliquerAuxCoches(const CChangementFiche& changement);

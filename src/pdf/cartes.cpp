@@ -115,10 +115,12 @@ double dessinerVenin(QPainter& p, const CEchelle& mm, double x, double y, double
     bloc(QStringLiteral("Centre antipoison : "), venin.centre);
     const QFont numero = police(grand * 24, true);
     p.setPen(kRouge);
+    // A number is never cut: it goes whole to the next line when the line is short.
     for (const auto& [nom, tel] : venin.numeros) {
-        bas += ligne(p, QRectF(x, bas, largeur, mm(20)),
-                     (nom.empty() ? QString() : texte(nom) + QStringLiteral(" : ")) + texte(tel),
-                     numero);
+        const QString entier = texte(tel).replace(QLatin1Char(' '), QChar(0x00A0));
+        bas += paragraphe(p, QRectF(x, bas, largeur, mm(40)),
+                          (nom.empty() ? QString() : texte(nom) + QStringLiteral(" : ")) + entier,
+                          numero);
     }
     p.setPen(Qt::black);
     return bas + mm(3) - y;

@@ -261,6 +261,20 @@ grep -qF "ligne 3 : colonne manquante : Quantité" "$TRAVAIL/erreur" || echoue "
 attendre_statut 2 "csv, histoire inconnue" "$VDXTOOL" csv "$TRAVAIL/kaa.vdx" mues
 attendre_statut 2 "importer des soins" "$VDXTOOL" importer "$TRAVAIL/kaa.vdx" soins "$TRAVAIL/abime.csv"
 
+# "carte" and "etiquettes", in a build with the PDF writer's helper.
+if [ -x "$(dirname "$VDXTOOL")/vdxtool-pdf" ]; then
+    attendre_statut 0 "carte" "$VDXTOOL" carte "$TRAVAIL/tortue.vdx" "$TRAVAIL/tortue.pdf" --a6
+    [ "$(head -c 5 "$TRAVAIL/tortue.pdf")" = "%PDF-" ] || echoue "carte n'écrit pas de PDF"
+    attendre_statut 0 "etiquettes" "$VDXTOOL" etiquettes "$TRAVAIL/etiquettes.pdf" \
+        "$TRAVAIL/tortue.vdx" "$TRAVAIL/kaa.vdx" --grille 2x7
+    [ "$(head -c 5 "$TRAVAIL/etiquettes.pdf")" = "%PDF-" ] || echoue "etiquettes n'écrit pas de PDF"
+    attendre_statut 1 "carte d'une fiche abîmée" "$VDXTOOL" carte "$TRAVAIL/abime.csv" \
+        "$TRAVAIL/x.pdf"
+    [ ! -e "$TRAVAIL/x.pdf" ] || echoue "carte d'une fiche abîmée a écrit un PDF"
+    attendre_statut 2 "etiquettes, grille inconnue" "$VDXTOOL" etiquettes "$TRAVAIL/e.pdf" \
+        "$TRAVAIL/kaa.vdx" --grille 9x9
+fi
+
 attendre_statut 2 "sans commande" "$VDXTOOL"
 attendre_statut 2 "commande inconnue" "$VDXTOOL" lire x
 

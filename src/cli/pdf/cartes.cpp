@@ -1,8 +1,10 @@
-// "vdxtool carte" and "vdxtool etiquettes": the same PDF files as the
-// program's, for scripts.
+// vdxtool-pdf, which runs "vdxtool carte" and "vdxtool etiquettes": the
+// same PDF files as the program's, for scripts.
 
 #include "pdf/cartes.h"
 #include "cli/commandes.h"
+#include "erreurarchive.h"
+#include "fichier.h"
 #include "fichierfiche.h"
 #include "horloge.h"
 
@@ -34,8 +36,6 @@ CContenuCarte contenuDe(const std::filesystem::path& chemin, const CMoment& main
     return contenuCarte(fiche, chemin.filename().string(), chemin.parent_path().string(),
                         maintenant);
 }
-
-} // namespace
 
 int carte(const char* fiche, const char* sortie, bool a6) {
     const CApplicationSansEcran application;
@@ -77,4 +77,36 @@ int etiquettes(std::span<char* const> arguments) {
     }
     ecrireEtiquettes(chemins[0], cartes, *grille);
     return kSucces;
+}
+
+} // namespace
+
+// Called by vdxtool with its own arguments: "vdxtool carte ..." or
+// "vdxtool etiquettes ...".
+int main(int argc, char* argv[]) {
+    const std::string_view commande = argc > 1 ? argv[1] : "";
+    int statut = kUsage;
+    try {
+        if (commande == "carte" &&
+            (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "--a6"))) {
+            statut = carte(argv[2], argv[3], argc == 5);
+        } else if (commande == "etiquettes") {
+            statut = etiquettes(std::span(argv + 2, argv + argc));
+        }
+    } catch (const CErreurArchive& e) {
+        std::cerr << kMessageFormatInattendu << '\n' << e.what() << '\n';
+        return kEchec;
+    } catch (const CErreurFichier& e) {
+        std::cerr << e.what() << '\n';
+        return kEchec;
+    } catch (const std::runtime_error& e) {
+        std::cerr << e.what() << '\n';
+        return kEchec;
+    }
+    if (statut == kUsage) {
+        std::cerr << "usage :\n"
+                     "  vdxtool carte FICHE.vdx SORTIE.pdf [--a6]\n"
+                     "  vdxtool etiquettes SORTIE.pdf FICHE.vdx... [--grille 3x8|3x7|2x7|2x4]\n";
+    }
+    return statut;
 }

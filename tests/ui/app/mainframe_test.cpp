@@ -140,12 +140,13 @@ void TestMainFrame::menuOverAFiche() {
     QMenuBar* barre = fenetre->menuBar();
     QCOMPARE(titres(barre), QStringList({"Fiches animaux", "Cheptel", "Outils communs", "Internet",
                                          "&Affichage", "Fe&nêtre", "Aide sur Vivadex", "&?"}));
-    QCOMPARE(menu(barre, "Fiches animaux"),
-             QStringList({"&Nouveau\tCtrl+N", "&Ouvrir...\tCtrl+O", "&Fermer",
-                          "&Enregistrer\tCtrl+S", "Enregistrer &sous...\tCtrl+Shift+S",
-                          "Copie de sauvegarde", "Options sur la fiche",
-                          "Mode d'affichage de la fiche", "Impression", "Exporter en CSV...",
-                          "Importer CSV...", "-", "Fichier récent", "-", "&Quitter"}));
+    QCOMPARE(
+        menu(barre, "Fiches animaux"),
+        QStringList({"&Nouveau\tCtrl+N", "&Ouvrir...\tCtrl+O", "&Fermer", "&Enregistrer\tCtrl+S",
+                     "Enregistrer &sous...\tCtrl+Shift+S", "Copie de sauvegarde",
+                     "Options sur la fiche", "Mode d'affichage de la fiche", "Impression",
+                     "Imprimer la carte...", "Exporter en CSV...", "Importer CSV...", "-",
+                     "Fichier récent", "-", "&Quitter"}));
     QCOMPARE(menu(barre, "Outils communs"),
              QStringList({"Gestion des mémos", "Garde manger", "La mesure de l'expérience"}));
     QCOMPARE(menu(barre, "Fe&nêtre"), QStringList({"&Nouvelle fenêtre", "&Cascade", "&Mosaïque",

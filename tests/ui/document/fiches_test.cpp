@@ -3,6 +3,7 @@
 #include "app/recuperation.h"
 #include "app/vivadexapp.h"
 #include "document/assistant.h"
+#include "document/impressioncarte.h"
 #include "document/modeaffichage.h"
 #include "document/optionsfiche.h"
 #include "document/vivadexview.h"
@@ -68,6 +69,7 @@ private slots:
     void ctrlSSavesTheFicheChosenInTheWindowMenu();
     void unsavedChangesAreRecoveredAfterAnAbruptEnd();
     void aFicheChangedOnDiskIsNeverOverwrittenWithoutAWord();
+    void theCardOpensAsAPdf();
 
 private:
     void preparer() override;
@@ -416,9 +418,6 @@ void TestFiches::commandLineAndRecentFilesOpenFiches() {
     QCOMPARE(vivadex.fenetre()->fiches().documentActif()->chemin(), chemin);
 }
 
-QTEST_MAIN(TestFiches)
-#include "fiches_test.moc"
-
 // Whichever way a fiche window became the active one, Ctrl+S saves it; the
 // menu and the toolbar offer it as well.
 void TestFiches::ctrlSSavesTheFicheChosenInTheWindowMenu() {
@@ -552,3 +551,30 @@ void TestFiches::aFicheChangedOnDiskIsNeverOverwrittenWithoutAWord() {
     QVERIFY(!messages.isEmpty());
     QVERIFY(messages.last().startsWith("La fiche " + chemin + " n'est plus sur le disque"));
 }
+
+void TestFiches::theCardOpensAsAPdf() {
+    QDir().mkpath(installation_->programme() + "/FichesImprimees");
+    const QString chemin = ecrireFiche("kaa.vdx");
+    QVERIFY(fenetre_->fiches().ouvrirFiche(chemin));
+    QAction* carte = fenetre_->commandes().action(CCommande::ImprimerCarte);
+    QVERIFY(carte->isEnabled());
+    plateforme().prevoirDialogue<CChoixSortie>([](CChoixSortie& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Imprimer la carte"));
+        d.format()->setCurrentIndex(1);
+        d.accept();
+    });
+    carte->trigger();
+    const QString pdf = installation_->programme() + "/FichesImprimees/Kaa - carte.pdf";
+    QCOMPARE(plateforme().adressesOuvertes(), QStringList{pdf});
+    QFile fichier(pdf);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.read(5), QByteArray("%PDF-"));
+    // Cancel writes nothing.
+    QVERIFY(fichier.remove());
+    plateforme().prevoirDialogue<CChoixSortie>([](CChoixSortie& d) { d.reject(); });
+    carte->trigger();
+    QVERIFY(!QFile::exists(pdf));
+}
+
+QTEST_MAIN(TestFiches)
+#include "fiches_test.moc"

@@ -1,5 +1,6 @@
 #include "document/exportcsv.h"
 #include "document/importcsv.h"
+#include "document/impressioncarte.h"
 #include "enregistrements.h"
 #include "explorer/arbreview.h"
 #include "explorer/coeur/groupes.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +121,7 @@ private slots:
     void todayListsWhoIsDueAndFollowsTheMeals();
     void searchFindsSelectsAndChecks();
     void csvOfTheCheckedFiches();
+    void labelsOfTheCheckedFichesOpenAsAPdf();
 
 private:
     void preparer() override;
@@ -807,6 +810,29 @@ void TestExplorateur::csvOfTheCheckedFiches() {
                           "Fiches modifiées : 1 sur 2."}));
     QCOMPARE(relire(chemin("Serpents/boa.vdx")).repas.back().typeRepas, std::string("Caille"));
     QCOMPARE(relire(chemin("Serpents/python.vdx")).repas.size(), std::size_t{1});
+}
+
+void TestExplorateur::labelsOfTheCheckedFichesOpenAsAPdf() {
+    const QString programme = racine_ + "-cache/programme";
+    QDir().mkpath(programme + "/FichesImprimees");
+    contexte_->cheminDonnees = (programme + "/Data/D").toStdString();
+    vue_->etiquettes();
+    QCOMPARE(plateforme().prendreTextes(),
+             QStringList{"Cochez d'abord les fiches dont il faut les étiquettes."});
+    cocher("Serpents");
+    plateforme().prevoirDialogue<CChoixSortie>([](CChoixSortie& d) {
+        QCOMPARE(d.format()->count(), int(kGrilles.size()));
+        QVERIFY(d.pdf()->isChecked());
+        d.format()->setCurrentIndex(2);
+        d.accept();
+    });
+    vue_->etiquettes();
+    const QStringList messages = plateforme().prendreTextes();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains("abîmée.vdx"));
+    QCOMPARE(plateforme().adressesOuvertes(),
+             QStringList{programme + "/FichesImprimees/Etiquettes.pdf"});
+    QVERIFY(QFileInfo(programme + "/FichesImprimees/Etiquettes.pdf").size() > 1000);
 }
 
 QTEST_MAIN(TestExplorateur)
