@@ -39,6 +39,8 @@ QFont police(double points, bool gras = false, bool italique = false) {
     f.setPointSizeF(points);
     f.setBold(gras);
     f.setItalic(italique);
+    // No ligature: the words copied from the PDF are the words typed.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -79,7 +79,7 @@ std::unordered_set<std::int64_t> fichesDesMots(const CBaseSqlite& base, const st
     return ids;
 }
 
-// The colonnes read for each fiche.
+// The columns read for each fiche.
 enum CColonne {
     kId,
     kChemin,

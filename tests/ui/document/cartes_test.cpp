@@ -26,13 +26,9 @@ QString executer(const QString& programme, const QStringList& arguments) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Texts of the PDF, ligatures spelled out.
+// Texts of the PDF, the phone numbers' unbreakable spaces made plain.
 QString textes(const QString& pdf) {
-    return executer("pdftotext", {"-layout", pdf, "-"})
-        .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
-        .replace(QStringLiteral("ﬀ"), QStringLiteral("ff"))
-        .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"))
-        .replace(QChar(0x00A0), QLatin1Char(' '));
+    return executer("pdftotext", {"-layout", pdf, "-"}).replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 CFicheVivadex fiche(const std::string& nom) {
