@@ -94,12 +94,15 @@ void imprimerFiche(const CContexte& contexte, const CVivadexDoc& document, QWidg
         contexte.plateforme.message(QString::fromStdString(e.what()), kTitreInformation);
         return;
     }
+    ouvrirImprime(contexte, fichier,
+                  QStringLiteral("Aucun programme n'a pu ouvrir la fiche imprimée.\nElle est "
+                                 "enregistrée dans :\n%1"));
+}
+
+void ouvrirImprime(const CContexte& contexte, const std::filesystem::path& fichier,
+                   const QString& introuvable) {
     const QString chemin = QString::fromStdString(fichier.string());
     if (!contexte.plateforme.ouvrirAvecLeSysteme(chemin)) {
-        contexte.plateforme.message(
-            QStringLiteral("Aucun programme n'a pu ouvrir la fiche imprimée.\nElle est "
-                           "enregistrée dans :\n%1")
-                .arg(chemin),
-            kTitreInformation);
+        contexte.plateforme.message(introuvable.arg(chemin), kTitreInformation);
     }
 }

@@ -33,3 +33,7 @@ private:
 // The "Impression" command: the dialog, then the report written to
 // FichesImprimees/ of the program folder and opened with the system.
 void imprimerFiche(const CContexte& contexte, const CVivadexDoc& document, QWidget* parent);
+// Opens a file of the print folder in the system's program for it, or tells
+// the keeper `introuvable` with where the file is.
+void ouvrirImprime(const CContexte& contexte, const std::filesystem::path& fichier,
+                   const QString& introuvable);

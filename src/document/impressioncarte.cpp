@@ -1,6 +1,7 @@
 #include "document/impressioncarte.h"
 
 #include "document/coeur/impression.h"
+#include "document/impression.h"
 #include "fichier.h"
 #include "pages/fiche/vivadexdoc.h"
 #include "pdf/cartes.h"
@@ -39,13 +40,9 @@ void sortir(const CContexte& contexte, const CChoixSortie& choix, const std::str
         contexte.plateforme.message(QString::fromStdString(e.what()), kTitreInformation);
         return;
     }
-    const QString chemin = QString::fromStdString(fichier.string());
-    if (!contexte.plateforme.ouvrirAvecLeSysteme(chemin)) {
-        contexte.plateforme.message(
-            QStringLiteral("Aucun programme n'a pu ouvrir le PDF.\nIl est enregistré dans :\n%1")
-                .arg(chemin),
-            kTitreInformation);
-    }
+    ouvrirImprime(
+        contexte, fichier,
+        QStringLiteral("Aucun programme n'a pu ouvrir le PDF.\nIl est enregistré dans :\n%1"));
 }
 
 // "Kaa - carte.pdf", kept within the print folder as the text print-out is.
