@@ -9,10 +9,9 @@ void CTestFenetre::preparerInstallation(CMoment maintenant) {
 
 std::unique_ptr<CMainFrame> CTestFenetre::nouvelleFenetre() {
     const CEnvironnement environnement = installation_->environnement();
-    return std::make_unique<CMainFrame>(plateforme(), horloge_, installation_->cheminDonnees(),
-                                        *recents_,
-                                        CEmplacements{*dossierCache(environnement),
-                                                      *fichierSuivi(environnement)});
+    return std::make_unique<CMainFrame>(
+        plateforme(), horloge_, installation_->cheminDonnees(), *recents_,
+        CEmplacements{*dossierCache(environnement), *fichierSuivi(environnement)});
 }
 
 void CTestFenetre::terminer() {
