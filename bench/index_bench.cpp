@@ -9,6 +9,7 @@
 #include "explorer/coeur/indexcheptel.h"
 
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,8 +143,11 @@ void Recherche(benchmark::State& etat) {
     etat.SetLabel(std::to_string(trouves) + " fiches");
 }
 
-// One fiche saved again, then the whole stock compared and that one read.
-void ActualisationUneFiche(benchmark::State& etat) {
+// Fiche 4242 saved again, unchanged but with a new time, then the index
+// brought level by `actualiser`, which says how many fiches it read again
+// when the refresh tells it.
+template <class Actualisation>
+void mesurerActualisation(benchmark::State& etat, Actualisation actualiser) {
     const std::string& chemin = cheptel()[4242];
     CIndexCheptel index(kCache, kRacine);
     index.actualiser();
@@ -152,41 +156,33 @@ void ActualisationUneFiche(benchmark::State& etat) {
         etat.PauseTiming();
         enregistrerFiche(chemin, fiche);
         etat.ResumeTiming();
-        if (index.actualiser().lues != 1) {
+        if (const std::optional<std::size_t> relues = actualiser(index, chemin);
+            relues && *relues != 1) {
             etat.SkipWithError("la fiche changée n'a pas été relue");
         }
     }
+}
+
+// The whole stock compared and that one read.
+void ActualisationUneFiche(benchmark::State& etat) {
+    mesurerActualisation(etat, [](CIndexCheptel& index, const std::string&) {
+        return std::optional(index.actualiser().lues);
+    });
 }
 
 // As the folder watch asks: the folder of the changed fiche.
 void ActualisationDossier(benchmark::State& etat) {
-    const std::string& chemin = cheptel()[4242];
-    CIndexCheptel index(kCache, kRacine);
-    index.actualiser();
-    CFicheVivadex fiche = lireFiche(lireOctetsFiche(chemin)).fiche;
-    const std::string dossier = fs::path(chemin).parent_path().string();
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        enregistrerFiche(chemin, fiche);
-        etat.ResumeTiming();
-        if (index.actualiserDossier(dossier).lues != 1) {
-            etat.SkipWithError("la fiche changée n'a pas été relue");
-        }
-    }
+    mesurerActualisation(etat, [](CIndexCheptel& index, const std::string& chemin) {
+        return std::optional(index.actualiserDossier(fs::path(chemin).parent_path().string()).lues);
+    });
 }
 
 // After the program changed it (a bulk meal): that fiche alone.
 void ActualisationFicheConnue(benchmark::State& etat) {
-    const std::string& chemin = cheptel()[4242];
-    CIndexCheptel index(kCache, kRacine);
-    index.actualiser();
-    CFicheVivadex fiche = lireFiche(lireOctetsFiche(chemin)).fiche;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        enregistrerFiche(chemin, fiche);
-        etat.ResumeTiming();
+    mesurerActualisation(etat, [](CIndexCheptel& index, const std::string& chemin) {
         index.actualiserFiches({chemin});
-    }
+        return std::optional<std::size_t>();
+    });
 }
 
 // The peak memory of a process that makes the first index, in a child.

@@ -4,7 +4,6 @@
 #include "csv.h"
 #include "commandes.h"
 #include "document/coeur/historiquescsv.h"
-#include "fichier.h"
 #include "fichierfiche.h"
 #include "horloge.h"
 
@@ -36,10 +35,9 @@ int importer(const char* chemin, std::string_view nom, const char* fichierCsv, b
     if (!histoire || !estImportable(*histoire)) {
         return kUsage;
     }
-    const std::vector<std::uint8_t> octets = lireFichier(fichierCsv, kTailleCsvMax);
     CTableCsv table;
     try {
-        table = lireCsv({reinterpret_cast<const char*>(octets.data()), octets.size()});
+        table = lireFichierCsv(fichierCsv);
     } catch (const CErreurCsv& e) {
         std::cerr << fichierCsv << " : " << e.what() << '\n';
         return kEchec;

@@ -26,10 +26,7 @@ CChoixHistoires::CChoixHistoires(QWidget* parent)
         c->setChecked(true);
         disposition->addWidget(c);
         cases_.push_back(c);
-        connect(c, &QCheckBox::toggled, this, [this] {
-            const QSignalBlocker silence(tout_);
-            tout_->setChecked(choisies().size() == cases_.size());
-        });
+        connect(c, &QCheckBox::toggled, this, &CChoixHistoires::suivreCases);
     }
     tout_->setChecked(true);
     connect(tout_, &QCheckBox::toggled, this, [this](bool coche) {
@@ -37,10 +34,19 @@ CChoixHistoires::CChoixHistoires(QWidget* parent)
             const QSignalBlocker silence(c);
             c->setChecked(coche);
         }
+        suivreCases();
     });
     QDialogButtonBox* boutons = boutonsOkCancel(this);
+    ok_ = boutons->button(QDialogButtonBox::Ok);
     disposition->addWidget(boutons);
-    reserverEntree(this, boutons->button(QDialogButtonBox::Ok));
+    reserverEntree(this, ok_);
+}
+
+// "Toutes les histoires" follows the boxes, and OK needs one of them.
+void CChoixHistoires::suivreCases() {
+    const QSignalBlocker silence(tout_);
+    tout_->setChecked(choisies().size() == cases_.size());
+    ok_->setEnabled(!choisies().empty());
 }
 
 std::vector<CHistoireCsv> CChoixHistoires::choisies() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QCheckBox;
+class QPushButton;
 
 // "Exporter en CSV": the histories the keeper wants, each checked.
 class CChoixHistoires : public QDialog {
@@ -17,13 +18,17 @@ public:
     explicit CChoixHistoires(QWidget* parent = nullptr);
 
     QCheckBox* tout() const { return tout_; }
+    QPushButton* ok() const { return ok_; }
     QCheckBox* histoire(CHistoireCsv h) const { return cases_[static_cast<std::size_t>(h)]; }
     std::vector<CHistoireCsv> choisies() const;
     // OK needs a history.
     void accept() override;
 
 private:
+    void suivreCases();
+
     QCheckBox* tout_;
+    QPushButton* ok_ = nullptr;
     std::vector<QCheckBox*> cases_;
 };
 

@@ -70,14 +70,8 @@ CDialogueImport::CDialogueImport(CTableCsv table, const QString& fichier, QWidge
     reserverEntree(this, importer_);
     resize(900, 500);
 
-    // A file of measurements is recognised by its header.
-    const std::vector<std::string>& entete = table_.lignes.front().champs;
-    const auto reconnus = [&](CHistoireCsv h) {
-        const CCorrespondance c = correspondanceDe(entete, h);
-        return std::ranges::count_if(c, [](const auto& colonne) { return colonne.has_value(); });
-    };
     histoire_->setCurrentIndex(
-        reconnus(CHistoireCsv::Mensurations) > reconnus(CHistoireCsv::Repas) ? 1 : 0);
+        histoireProbable(table_.lignes.front().champs) == CHistoireCsv::Mensurations ? 1 : 0);
     connect(histoire_, &QComboBox::currentIndexChanged, this, &CDialogueImport::choisirHistoire);
     choisirHistoire();
 }
@@ -158,21 +152,21 @@ std::optional<CImportCsv> choisirImport(const CContexte& contexte, QWidget* pare
     }
     CTableCsv table;
     try {
-        const std::vector<std::uint8_t> octets =
-            lireFichier(fichiers.front().toStdString(), kTailleCsvMax);
-        table = lireCsv({reinterpret_cast<const char*>(octets.data()), octets.size()});
+        table = lireFichierCsv(fichiers.front().toStdString());
     } catch (const CErreurFichier& e) {
         contexte.plateforme.message(QString::fromStdString(e.what()), kTitreInformation);
         return std::nullopt;
     } catch (const CErreurCsv& e) {
-        contexte.plateforme.message(QStringLiteral("Ce fichier n'est pas un CSV lisible :\n") +
-                                        QString::fromStdString(e.what()),
+        contexte.plateforme.message(QStringLiteral("Le fichier %1 n'est pas un CSV lisible :\n%2")
+                                        .arg(fichiers.front(), QString::fromStdString(e.what())),
                                     kTitreInformation);
         return std::nullopt;
     }
     if (table.lignes.size() < 2) {
         contexte.plateforme.message(
-            QStringLiteral("Ce fichier ne contient aucune ligne à importer."), kTitreInformation);
+            QStringLiteral("Le fichier %1 ne contient aucune ligne à importer.")
+                .arg(fichiers.front()),
+            kTitreInformation);
         return std::nullopt;
     }
     CDialogueImport dialogue(std::move(table), fichiers.front(), parent);

@@ -17,6 +17,7 @@
 #include "widgets/valeur.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFormLayout>
@@ -125,14 +126,21 @@ void ajouterNoeuds(const std::vector<CNoeud>& noeuds, QTreeWidgetItem* parent,
     }
 }
 
+// The program's day, which tests fix.
+QDate aujourdhuiDe(const CHorloge& horloge) {
+    const CMoment m = horloge.maintenant();
+    return {m.annee, m.mois, m.jour};
+}
+
 } // namespace
 
 CArbreView::CArbreView(const CContexte& contexte, QWidget* parent)
     : QWidget(parent), contexte_(contexte), groupes_(new QComboBox(this)),
       arbre_(new QTreeWidget(this)), lien_(new QLabel(this)), prochainRepas_(creerCaseValeur(this)),
       alertePoids_(creerAlerte(this)), aujourdhui_(new CPanneauAujourdhui(this)),
-      recherche_(new CPanneauRecherche(this)), listes_(new QTabWidget(this)),
-      veille_(new QFileSystemWatcher(this)), attenteVeille_(new QTimer(this)) {
+      recherche_(new CPanneauRecherche(aujourdhuiDe(contexte.horloge), this)),
+      listes_(new QTabWidget(this)), veille_(new QFileSystemWatcher(this)),
+      attenteVeille_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Explorateur du cheptel"));
     auto* titre = new QLabel(QStringLiteral("Explorateur du cheptel"), this);
     QFont police = titre->font();

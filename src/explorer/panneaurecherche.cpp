@@ -49,7 +49,7 @@ QDateEdit* creerDate(QWidget* parent, const QDate& date, const QString& nom) {
 
 } // namespace
 
-CPanneauRecherche::CPanneauRecherche(QWidget* parent)
+CPanneauRecherche::CPanneauRecherche(const QDate& aujourdhui, QWidget* parent)
     : QWidget(parent), texte_(new QLineEdit(this)), filtres_(new QToolButton(this)),
       zoneFiltres_(new QWidget(this)), sexe_(new QComboBox(this)), etat_(new QLineEdit(this)),
       espece_(new QLineEdit(this)), groupe_(new QComboBox(this)), dossier_(new QLineEdit(this)),
@@ -60,8 +60,8 @@ CPanneauRecherche::CPanneauRecherche(QWidget* parent)
       mueMoinsDe_(new QCheckBox(QStringLiteral("Mue il y a moins de"), this)),
       joursMue_(creerJours(this, 30)), periode_(new QCheckBox(QStringLiteral("Entrée de"), this)),
       histoire_(new QComboBox(this)),
-      du_(creerDate(this, QDate::currentDate().addYears(-1), QStringLiteral("Du"))),
-      au_(creerDate(this, QDate::currentDate(), QStringLiteral("Au"))),
+      du_(creerDate(this, aujourdhui.addYears(-1), QStringLiteral("Du"))),
+      au_(creerDate(this, aujourdhui, QStringLiteral("Au"))),
       aucune_(new QCheckBox(QStringLiteral("aucune dans la période"), this)),
       liste_(new CListeFiches({QStringLiteral("Nom"), QStringLiteral("Espèce"),
                                QStringLiteral("Sexe"), QStringLiteral("Trouvé dans")},

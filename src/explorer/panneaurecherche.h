@@ -9,6 +9,7 @@
 class CListeFiches;
 class QCheckBox;
 class QComboBox;
+class QDate;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,8 @@ class CPanneauRecherche : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CPanneauRecherche(QWidget* parent = nullptr);
+    // `aujourdhui`: where the span of dates starts, the year before it.
+    explicit CPanneauRecherche(const QDate& aujourdhui, QWidget* parent = nullptr);
 
     // The search as the controls give it.
     CRecherche recherche() const;

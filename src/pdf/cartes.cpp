@@ -233,9 +233,8 @@ void dessinerEtiquette(QPainter& p, const CEchelle& mm, const QRectF& cadre,
     if (!c.sexe.empty()) {
         ajouter(texte(c.sexe), police(9 * echelle));
     }
-    if (!c.naissance.empty()) {
-        ajouter(QStringLiteral("Né le ") + texte(c.naissance.substr(0, c.naissance.find(" ("))),
-                police(9 * echelle));
+    if (!c.dateNaissance.empty()) {
+        ajouter(QStringLiteral("Né le ") + texte(c.dateNaissance), police(9 * echelle));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "csv.h"
 
 #include "cp1252.h"
+#include "fichier.h"
 
 namespace {
 
@@ -114,4 +115,9 @@ CTableCsv lireCsv(std::string_view octets) {
         }
     }
     return table;
+}
+
+CTableCsv lireFichierCsv(const std::filesystem::path& chemin) {
+    const std::vector<std::uint8_t> octets = lireFichier(chemin, kTailleCsvMax);
+    return lireCsv({reinterpret_cast<const char*>(octets.data()), octets.size()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,3 +45,6 @@ private:
 // out. Throws CErreurCsv, naming the line, for a quote left open or
 // followed by other text than a separator, and for a file past the bound.
 CTableCsv lireCsv(std::string_view octets);
+// The same from a file, read only when it is a regular file within the
+// bound; throws CErreurFichier naming the file, or CErreurCsv.
+CTableCsv lireFichierCsv(const std::filesystem::path& chemin);

@@ -55,6 +55,7 @@ TEST(Carte, ContentOfAVenomousAnimalAndOfAnOrdinaryOne) {
     EXPECT_EQ(c.nomLatin, "Naja nigricollis");
     // The age as the summary counts it.
     EXPECT_EQ(c.naissance, "3/4/2019 (7 ans, 8 mois, 8 jours)");
+    EXPECT_EQ(c.dateNaissance, "3/4/2019");
     EXPECT_EQ(c.poids, "950 g le 5/12/2026");
     EXPECT_EQ(c.derniersRepas,
               (std::vector<std::string>{"8/12/2026 : 2 Souris", "1/12/2026 : 1 Rat",

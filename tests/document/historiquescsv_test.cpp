@@ -125,6 +125,11 @@ TEST(HistoiresCsv, ForeignFilesAreMappedAndSortedAndBadLinesRefused) {
                                       {8, "« Sur mue » attend Oui ou Non : peut-être"}}));
     EXPECT_EQ(import.mensurations[1].surMue, 1);
 
+    // A header tells measurements from meals; meals when it tells nothing.
+    EXPECT_EQ(histoireProbable({"Date", "Poids (g)", "Taille 1 (cm)"}), CHistoireCsv::Mensurations);
+    EXPECT_EQ(histoireProbable({"Date", "Type", "Quantité"}), CHistoireCsv::Repas);
+    EXPECT_EQ(histoireProbable({"Jour", "Proie"}), CHistoireCsv::Repas);
+
     // Without a date column nothing can be placed.
     import = importer("Type;Quantité\nRat;1\n", CHistoireCsv::Repas);
     EXPECT_EQ(import.refus, (std::vector<CRefusCsv>{{2, "aucune colonne ne donne la date"}}));

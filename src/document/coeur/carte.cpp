@@ -70,6 +70,7 @@ CContenuCarte contenuCarte(const CFicheVivadex& fiche, const std::string& nomFic
     c.nomLatin = joindre(g.genre, g.espece);
     c.sexe = g.sexe;
     if (!g.dateNaissance.empty() && g.dateNaissance != kSansDate) {
+        c.dateNaissance = g.dateNaissance;
         c.naissance = g.dateNaissance;
         if (lireDate(g.dateNaissance)) {
             const std::string age = ageDepuis(g.dateNaissance, maintenant);

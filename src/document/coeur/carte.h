@@ -38,7 +38,8 @@ struct CContenuCarte {
     std::string nomCommun;
     std::string nomLatin; // "Python regius"
     std::string sexe;
-    std::string naissance; // "1/2/2020 (6 ans, 10 mois, 12 jours)"
+    std::string dateNaissance; // "1/2/2020"
+    std::string naissance;     // "1/2/2020 (6 ans, 10 mois, 12 jours)"
     std::string origine;
     std::string cites;
     std::string proprietaire;

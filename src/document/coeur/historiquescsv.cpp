@@ -325,6 +325,16 @@ CCorrespondance correspondanceDe(const std::vector<std::string>& entete, CHistoi
     return correspondance;
 }
 
+CHistoireCsv histoireProbable(const std::vector<std::string>& entete) {
+    const auto reconnus = [&](CHistoireCsv h) {
+        return std::ranges::count_if(correspondanceDe(entete, h),
+                                     [](const auto& colonne) { return colonne.has_value(); });
+    };
+    return reconnus(CHistoireCsv::Mensurations) > reconnus(CHistoireCsv::Repas)
+               ? CHistoireCsv::Mensurations
+               : CHistoireCsv::Repas;
+}
+
 CImportCsv analyserImport(const CTableCsv& table, CHistoireCsv histoire,
                           const CCorrespondance& correspondance) {
     CImportCsv import;

@@ -64,6 +64,9 @@ std::string fichierCsv(CHistoireCsv histoire, std::span<const CFicheNommee> fich
 bool estImportable(CHistoireCsv histoire);
 using CCorrespondance = std::vector<std::optional<std::size_t>>; // by field of enteteCsv
 CCorrespondance correspondanceDe(const std::vector<std::string>& entete, CHistoireCsv histoire);
+// The history whose fields the header names most: measurements when they
+// win, meals otherwise.
+CHistoireCsv histoireProbable(const std::vector<std::string>& entete);
 
 struct CRefusCsv {
     std::size_t ligne;

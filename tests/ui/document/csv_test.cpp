@@ -54,10 +54,12 @@ void TestCsv::exportWritesTheChosenHistoriesAndAsksBeforeReplacing() {
         QVERIFY(d.tout()->isChecked());
         d.tout()->setChecked(false);
         QVERIFY(!d.histoire(CHistoireCsv::Soins)->isChecked());
+        QVERIFY(!d.ok()->isEnabled());
         // Nothing chosen keeps the dialog open.
         d.accept();
         QCOMPARE(d.result(), int(QDialog::Rejected));
         d.histoire(CHistoireCsv::Repas)->setChecked(true);
+        QVERIFY(d.ok()->isEnabled());
         d.histoire(CHistoireCsv::Mensurations)->setChecked(true);
         d.accept();
     });
@@ -122,8 +124,8 @@ void TestCsv::importMapsForeignColumnsAndShowsRefusals() {
     plateforme().prevoirFichiers({fichier});
     importerDansFiche(*contexte_, *document_, nullptr);
     QCOMPARE(plateforme().prendreTextes(),
-             QStringList{"Ce fichier n'est pas un CSV lisible :\nLigne 2 : guillemet ouvert jamais "
-                         "fermé"});
+             QStringList{"Le fichier " + fichier +
+                         " n'est pas un CSV lisible :\nLigne 2 : guillemet ouvert jamais fermé"});
 }
 
 void TestCsv::importAsksBeforeDuplicatesAndCancelChangesNothing() {
